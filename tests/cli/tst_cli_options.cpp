@@ -111,6 +111,9 @@ class CliOptionsTest : public QObject {
         QVERIFY(help.informational);
         for (const char* command : {"identify", "read", "write", "verify", "clone", "show", "diff"})
             QVERIFY(help.text.contains(command));
+        for (const char* option : {"--areas", "--json", "--virtual-radio", "--virtual-radio-band",
+                                   "--virtual-radio-memory", "--verify", "--force", "--output"})
+            QVERIFY2(help.text.contains(option), option);
         const ParsedCliOptions version = ParseCliOptions({"orvex-cli", "--version"});
         QVERIFY(version.informational);
         QVERIFY(version.text.startsWith("orvex-cli "));
