@@ -55,7 +55,10 @@ inline constexpr Bilingual kPreviewNoIssues{"所有字段均可导入。",
                                             "Every field can be carried over."};
 inline constexpr Bilingual kApply{"应 用", "Apply"};
 inline constexpr Bilingual kCancel{"取 消", "Cancel"};
-inline constexpr Bilingual kIssueLine{"第 %1 行，%2，“%3”：%4", "Line %1, %2, \"%3\": %4"};
+inline constexpr Bilingual kLineHeading{"行", "Line"};
+inline constexpr Bilingual kFieldHeading{"字段", "Field"};
+inline constexpr Bilingual kValueHeading{"值", "Value"};
+inline constexpr Bilingual kReasonHeading{"原因", "Reason"};
 inline constexpr Bilingual kStepImport{"导入 CSV 文件", "Import CSV File"};
 inline constexpr Bilingual kImportFailed{
     "CSV 文件无法导入，当前参数未被改动：",
