@@ -1,8 +1,10 @@
 #include "core/channels/ChannelCellCheck.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "core/channels/ChannelColumns.h"
 #include "core/channels/ChannelEditingTexts.h"
@@ -30,9 +32,20 @@ bool IsDecodedNumber(std::string_view text, int first) {
     return false;
 }
 
+// The drop-down items of every column, built once: a paste checks many cells.
+const std::vector<std::string>& ItemsOf(std::size_t col) {
+    static const auto items = [] {
+        std::array<std::vector<std::string>, kChannelRowCells> columns;
+        for (std::size_t c = 0; c < kChannelRowCells; ++c)
+            columns[c] = ChannelColumnItems(static_cast<int>(c));
+        return columns;
+    }();
+    return items[col];
+}
+
 // The stored form of a drop-down column's text, or nothing when the column does not take it.
 std::optional<std::string> ChoiceText(std::size_t col, std::string_view text) {
-    for (const std::string& item : ChannelColumnItems(static_cast<int>(col)))
+    for (const std::string& item : ItemsOf(col))
         if (SameWord(item, text)) return item;
     if (col == kCellTxTone && text.empty()) return std::string();
     if (col == kCellScrambler && IsDecodedNumber(text, 5)) return std::string(text);
