@@ -81,14 +81,15 @@ void ImportGridForm(const CsvTable& table, const ChannelImportTarget& target,
             const std::string text = fieldOf(0).value_or("");
             channel = WholeNumber(text);
             if (!channel || *channel < 1) {
-                preview.issues.push_back(
-                    {line, ChannelColumnName(0, kEnglish), text, texts::kBadChannelNumber});
+                preview.issues.push_back({line, ChannelColumnName(0, kEnglish), text,
+                                          texts::kBadChannelNumber, ImportSeverity::ChannelNotSet});
                 continue;
             }
         }
         if (*channel > target.channelCount) {
             preview.issues.push_back({line, ChannelColumnName(0, kEnglish),
-                                      std::to_string(*channel), texts::kBeyondChannelCount});
+                                      std::to_string(*channel), texts::kBeyondChannelCount,
+                                      ImportSeverity::ChannelNotSet});
             continue;
         }
         ChannelRow row;
@@ -98,8 +99,11 @@ void ImportGridForm(const CsvTable& table, const ChannelImportTarget& target,
             if (!text) continue;
             const auto refusal = PutChannelCell(row, col, *text, target.bandLow, target.bandHigh);
             if (!refusal) continue;
-            preview.issues.push_back({line, ChannelColumnName(col, kEnglish), *text,
-                                      col == 1 ? texts::kRxRefused : CellRefusalReason(*refusal)});
+            const bool first = col == 1;
+            preview.issues.push_back(
+                {line, ChannelColumnName(col, kEnglish), *text,
+                 first ? texts::kRxRefused : CellRefusalReason(*refusal),
+                 first ? ImportSeverity::ChannelNotSet : ImportSeverity::ValueDropped});
             usable = col != 1;
         }
         if (usable) collector.add(*channel, line, row, preview);
@@ -112,7 +116,8 @@ void ImportCollector::add(int channel, int line, ChannelRow row, ChannelImportPr
     row[kCellNumber] = std::to_string(channel);
     const auto known = byChannel_.find(channel);
     if (known != byChannel_.end()) {
-        preview.issues.push_back({line, "", std::to_string(channel), texts::kDuplicateChannel});
+        preview.issues.push_back({line, "", std::to_string(channel), texts::kDuplicateChannel,
+                                  ImportSeverity::ChannelNotSet});
         preview.channels[known->second] = {channel, line, std::move(row)};
         return;
     }

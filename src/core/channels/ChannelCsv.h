@@ -21,12 +21,20 @@ struct ChannelImportTarget {
     double bandHigh = 175;  // MHz, one above the band's top
 };
 
+// How much a field that cannot be carried matters, most first.
+enum class ImportSeverity {
+    ChannelNotSet,  // the line sets no channel (or a later line replaces it)
+    ValueDropped,   // the channel is set, but not with this field's value
+    NotKept         // the radio has no place for the field (a name, a tuning step)
+};
+
 // A field of the file that is not carried into the grid as given.
 struct ImportIssue {
     int line = 0;       // line of the file, counted from 1
     std::string field;  // the file's column name
     std::string value;  // the field's text
     Bilingual reason;
+    ImportSeverity severity = ImportSeverity::ValueDropped;
 };
 
 struct ImportedChannel {

@@ -58,9 +58,10 @@ struct RecordIssues {
     const ExchangeRecord& record;
     ChannelImportPreview& preview;
 
-    void add(std::string_view column, const Bilingual& reason) const {
+    void add(std::string_view column, const Bilingual& reason,
+             ImportSeverity severity = ImportSeverity::ValueDropped) const {
         preview.issues.push_back(
-            {record.line(), record.name(column), record.field(column), reason});
+            {record.line(), record.name(column), record.field(column), reason, severity});
     }
 };
 
@@ -208,10 +209,11 @@ void CarrySettings(const ExchangeRecord& record, ChannelRow& row, const RecordIs
 }
 
 void ReportUncarried(const ExchangeRecord& record, const RecordIssues& issues) {
-    if (!record.field("name").empty()) issues.add("name", texts::kNameNotKept);
-    if (!record.field("tstep").empty()) issues.add("tstep", texts::kStepNotKept);
+    constexpr auto kNotKept = ImportSeverity::NotKept;
+    if (!record.field("name").empty()) issues.add("name", texts::kNameNotKept, kNotKept);
+    if (!record.field("tstep").empty()) issues.add("tstep", texts::kStepNotKept, kNotKept);
     for (const char* column : {"comment", "urcall", "rpt1call", "rpt2call", "dvcode"})
-        if (!record.field(column).empty()) issues.add(column, texts::kFieldNotKept);
+        if (!record.field(column).empty()) issues.add(column, texts::kFieldNotKept, kNotKept);
 }
 
 // Locations count from 0 in some files and from 1 in others: a file that uses 0 is taken as
@@ -237,6 +239,7 @@ bool IsExchangeHeader(const CsvRecord& header) {
 
 void ImportExchangeForm(const CsvTable& table, const ChannelImportTarget& target,
                         ChannelImportPreview& preview, ImportCollector& collector) {
+    constexpr auto kSkipped = ImportSeverity::ChannelNotSet;
     const CsvRecord& header = table.records.front();
     const int base = LocationBase(table);
     for (std::size_t r = 1; r < table.records.size(); ++r) {
@@ -248,26 +251,28 @@ void ImportExchangeForm(const CsvTable& table, const ChannelImportTarget& target
             const auto location = ParseDecimal(record.field("location"));
             if (!location || *location < 0 || *location != std::floor(*location) ||
                 *location > 100000) {
-                issues.add("location", texts::kBadChannelNumber);
+                issues.add("location", texts::kBadChannelNumber, kSkipped);
                 continue;
             }
             channel = static_cast<int>(*location) + 1 - base;
         }
         if (channel > target.channelCount) {
-            issues.add("location", texts::kBeyondChannelCount);
+            issues.add("location", texts::kBeyondChannelCount, kSkipped);
             continue;
         }
 
         ChannelRow row;
         const std::string frequency = record.field("frequency");
         if (frequency.empty()) {
-            issues.add("frequency", texts::kNoFrequency);
+            issues.add("frequency", texts::kNoFrequency, kSkipped);
             continue;
         }
         if (const auto refusal = PutChannelCell(row, int{kCellRxFrequency}, frequency,
                                                 target.bandLow, target.bandHigh)) {
-            issues.add("frequency", *refusal == CellRefusal::OutOfBand ? CellRefusalReason(*refusal)
-                                                                       : texts::kRxRefused);
+            issues.add("frequency",
+                       *refusal == CellRefusal::OutOfBand ? CellRefusalReason(*refusal)
+                                                          : texts::kRxRefused,
+                       kSkipped);
             continue;
         }
         const double rx = ParseDecimal(row[kCellRxFrequency]).value_or(0);

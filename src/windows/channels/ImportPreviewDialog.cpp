@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/channels/ChannelColumns.h"
 #include "core/channels/ChannelEditingTexts.h"
@@ -61,7 +62,11 @@ ImportPreviewDialog::ImportPreviewDialog(const ChannelImportPreview& preview, in
         issueHeaders << qt(heading.pick(captionLanguage));
     Table_issues = ReadOnlyTable(issueHeaders, this);
     Table_issues->setObjectName("Table_issues");
-    for (const ImportIssue& issue : preview.issues)
+    // What keeps a channel from being set first, what only the radio cannot hold last.
+    std::vector<ImportIssue> issues = preview.issues;
+    std::stable_sort(issues.begin(), issues.end(),
+                     [](const auto& a, const auto& b) { return a.severity < b.severity; });
+    for (const ImportIssue& issue : issues)
         PutRow(Table_issues, {QString::number(issue.line), qt(issue.field), qt(issue.value),
                               qt(issue.reason.pick(messageLanguage))});
 
@@ -92,7 +97,7 @@ ImportPreviewDialog::ImportPreviewDialog(const ChannelImportPreview& preview, in
     layout->addWidget(Table_issues, 2);
     layout->addLayout(buttons);
     if (preview.issues.empty()) Table_issues->hide();
-    resize(900, 560);
+    resize(1000, 600);
 }
 
 }  // namespace orvex

@@ -248,6 +248,29 @@ class ChannelCsvTest : public QObject {
             for (std::size_t c = 0; c < kChannelRowCells; ++c)
                 QCOMPARE(Q(preview.channels[n].row[c]), Q(Trim(rows[n][c])));
     }
+
+    // Each issue says how much it matters: no channel, a value not carried, or a field the
+    // radio has no place for.
+    void issueSeverities() {
+        const QByteArray csv = kExchangeHeader +
+                               "1,Home,146.5,,,Tone,69.4,,,,,,FM,5.00,,,,,,,\r\n"
+                               "2,,900.0,,,,,,,,,,FM,,,,,,,,\r\n"
+                               "99,,146.0,,,,,,,,,,FM,,,,,,,,\r\n";
+        const ChannelImportPreview preview =
+            PreviewChannelCsv(std::string_view(csv.constData(), csv.size()), {16, 136, 175});
+        QList<int> severities;
+        for (const auto& issue : preview.issues)
+            severities << int(issue.severity);
+        QCOMPARE(Issues(preview), QStringList({"2:rToneFreq:a tone the radio lacks",
+                                               "2:Name:the radio keeps no channel names",
+                                               "2:TStep:the radio keeps no tuning step",
+                                               "3:Frequency:outside the radio's band",
+                                               "4:Location:beyond the radio's channel count"}));
+        QCOMPARE(severities,
+                 QList<int>({int(ImportSeverity::ValueDropped), int(ImportSeverity::NotKept),
+                             int(ImportSeverity::NotKept), int(ImportSeverity::ChannelNotSet),
+                             int(ImportSeverity::ChannelNotSet)}));
+    }
 };
 
 QTEST_APPLESS_MAIN(ChannelCsvTest)

@@ -1,12 +1,15 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QUndoStack>
 
 #include "ChannelWindowRig.h"
 #include "windows/channels/ChannelGridTools.h"
+#include "windows/channels/ImportPreviewDialog.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -381,6 +384,35 @@ class ChannelGridToolsTest : public QObject {
         changes.clear();
         tools().undo();
         QCOMPARE(changes.count(), 1);
+    }
+
+    // The preview lists the channels and puts what keeps a channel from being set first.
+    void previewDialog() {
+        const std::string csv = "Location,Name,Frequency\r\n1,Home,146.52\r\n2,,500\r\n3,,147\r\n";
+        const ChannelImportPreview preview = PreviewChannelCsv(csv, {16, 136, 175});
+        ImportPreviewDialog dialog(preview, 0, 0);
+        auto* channels = dialog.findChild<QTableWidget*>("Table_channels");
+        auto* issues = dialog.findChild<QTableWidget*>("Table_issues");
+        QCOMPARE(channels->rowCount(), 2);
+        QCOMPARE(channels->horizontalHeaderItem(1)->text(), QString("RX Frequency"));
+        QCOMPARE(channels->item(1, 0)->text(), QString("3"));
+        QCOMPARE(channels->item(1, 2)->text(), QString("147.00000"));
+        QCOMPARE(issues->rowCount(), 2);
+        QCOMPARE(issues->item(0, 0)->text(), QString("3"));
+        QCOMPARE(issues->item(0, 3)->text(), QString("outside the radio's band"));
+        QCOMPARE(issues->item(1, 1)->text(), QString("Name"));
+        QCOMPARE(dialog.findChild<QLabel*>("Label_issues")->text(),
+                 QString("These 2 fields cannot be carried over:"));
+        dialog.show();
+        dialog.findChild<QPushButton*>("Command_apply")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+        ImportPreviewDialog chinese(preview, -1, -1);
+        QCOMPARE(chinese.windowTitle(), QString("导入 CSV 文件"));
+        QCOMPARE(chinese.findChild<QPushButton*>("Command_cancel")->text(), QString("取 消"));
+        chinese.show();
+        chinese.findChild<QPushButton*>("Command_cancel")->click();
+        QCOMPARE(chinese.result(), int(QDialog::Rejected));
     }
 };
 
