@@ -51,7 +51,6 @@ ChannelHistory::ChannelHistory(ChannelGridHost& host) : host_(host) {
 ChannelGridSnapshot ChannelHistory::capture(bool withImage) const {
     const FlexGrid& grid = host_.channelGrid();
     ChannelGridSnapshot snapshot;
-    snapshot.channelCount = host_.sharedState().Chann_Count;
     snapshot.rows.reserve(grid.rows() - 1);
     for (int row = 1; row < grid.rows(); ++row) {
         QStringList cells;
@@ -60,9 +59,11 @@ ChannelGridSnapshot ChannelHistory::capture(bool withImage) const {
             cells << grid.textMatrix(row, col);
         snapshot.rows << cells;
     }
-    if (withImage)
+    if (withImage) {
         snapshot.image =
             std::make_shared<const WriteImage>(host_.sharedState().channels.writeImage);
+        snapshot.channelCount = host_.sharedState().Chann_Count;
+    }
     return snapshot;
 }
 
@@ -117,7 +118,7 @@ void ChannelHistory::apply(const Bilingual& name, const ChannelRows& rows) {
 void ChannelHistory::restore(const ChannelGridSnapshot& snapshot) {
     restoring_ = true;
     SharedState& state = host_.sharedState();
-    if (state.Chann_Count != snapshot.channelCount) {
+    if (snapshot.image && state.Chann_Count != snapshot.channelCount) {
         state.Chann_Count = static_cast<std::int16_t>(snapshot.channelCount);
         host_.followChannelCount();
     }

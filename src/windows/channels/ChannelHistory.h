@@ -13,10 +13,11 @@ namespace orvex {
 
 // The channels as the grid holds them at one moment.
 struct ChannelGridSnapshot {
-    int channelCount = 0;
     QList<QStringList> rows;  // grid rows 1 to the last, cells 1 to 11
-    // Kept only for steps that change the write image themselves (a file load).
+    // Kept only for steps that change them themselves (a file load): a channel count set
+    // elsewhere (by the optional-features editor) is not undone with a cell.
     std::shared_ptr<const WriteImage> image;
+    int channelCount = 0;
 
     [[nodiscard]] bool sameAs(const ChannelGridSnapshot& other) const;
 };

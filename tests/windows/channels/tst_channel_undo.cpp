@@ -233,6 +233,18 @@ class ChannelUndoTest : public QObject {
         QCOMPARE(changes.count(), 1);
         QCOMPARE(rig->row(128), QStringList(11, QString()));
     }
+
+    // A channel count set elsewhere stays when a cell edit made before it is undone.
+    void undoKeepsAChannelCountSetElsewhere() {
+        rig->type(2, 1, "146");
+        rig->click(3, 1);
+        rig->state.Chann_Count = 32;
+        rig->window->Form_Activate();
+        tools().undo();
+        QCOMPARE(rig->state.Chann_Count, std::int16_t(32));
+        QCOMPARE(rig->grid()->rows(), 33);
+        QCOMPARE(rig->row(2), QStringList(11, QString()));
+    }
 };
 
 QTEST_MAIN(ChannelUndoTest)
