@@ -118,12 +118,24 @@ class ChannelCsvTest : public QObject {
             << kExchangeHeader +
                    "1,,146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,,High,,,,,\r\n"
             << QStringList{"1:146.52000|146.52000|OFF|OFF|HIGH|W|ON"} << QStringList{} << none;
-        QTest::newRow("13 columns, location 0, split, NFM, low, skip")
+        QTest::newRow("13 columns, location 0, split, NFM, skip")
             << QByteArray(
                    "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
-                   "DtcsPolarity,Mode,Skip,Power\r\n"
-                   "0,,145.0,split,146.5,,88.5,88.5,023,NN,NFM,S,Low\r\n")
-            << QStringList{"1:145.00000|146.50000|OFF|OFF|LOW|N|OFF"} << QStringList{} << none;
+                   "DtcsPolarity,Mode,TStep,Skip\r\n"
+                   "0,,145.0,split,146.5,,88.5,88.5,023,NN,NFM,,S\r\n"
+                   "1,,145.1,,0,TSQL,88.5,94.8,023,NN,FM,,\r\n")
+            << QStringList{"1:145.00000|146.50000|OFF|OFF|HIGH|N|OFF",
+                           "2:145.10000|145.10000|94.8|94.8|HIGH|W|ON"}
+            << QStringList{} << none;
+        QTest::newRow("18 columns, no cross mode and power: defaults")
+            << QByteArray(
+                   "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
+                   "DtcsPolarity,Mode,TStep,Skip,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\r\n"
+                   "5,,150.5,-,0.6,DTCS,88.5,88.5,411,RN,FM,,,,,,,\r\n")
+            << QStringList{"5:150.50000|149.90000|D411N|D411I|HIGH|W|ON"} << QStringList{} << none;
+        QTest::newRow("a power column of low")
+            << QByteArray("Location,Frequency,Power\r\n3,145.0,Low\r\n")
+            << QStringList{"3:145.00000|145.00000|OFF|OFF|LOW|W|ON"} << QStringList{} << none;
         QTest::newRow("reordered header, quoted fields, trailing commas")
             << QByteArray(
                    "Frequency,Power,Location,Duplex,Offset,Mode,Name\r\n"
