@@ -283,7 +283,11 @@ void ImportExchangeForm(const CsvTable& table, const ChannelImportTarget& target
                                  duplex == "-" || duplex == "split";
         if (!transmit.understood)
             issues.add(knownDuplex ? "offset" : "duplex", texts::kUnknownValue);
-        const std::string tx = transmit.mhz ? CanonicalMHz(*transmit.mhz) : std::string();
+        // A frequency no radio has is out of band before it is ever written as text.
+        const bool plausible = !transmit.mhz || (*transmit.mhz >= 0 && *transmit.mhz < 10000);
+        const std::string tx = !transmit.mhz ? std::string()
+                               : plausible   ? CanonicalMHz(*transmit.mhz)
+                                             : std::string("99999");
         if (const auto refusal =
                 PutChannelCell(row, int{kCellTxFrequency}, tx, target.bandLow, target.bandHigh)) {
             // Receive only rather than transmitting where the file did not mean to.

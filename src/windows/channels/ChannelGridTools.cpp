@@ -256,8 +256,9 @@ void ChannelGridTools::importCsvFile(const QString& path) {
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
         {static_cast<int>(rows.size()), state.Band_Low, state.Band_High});
     if (preview.failure) {
-        host_.warnUser(
-            utf8(failed + "\n" + qt(preview.failure->pick(language)).arg(preview.failureLine)));
+        QString why = qt(preview.failure->pick(language));
+        if (why.contains("%1")) why = why.arg(preview.failureLine);
+        host_.warnUser(utf8(failed + "\n" + why));
         return;
     }
     if (!confirmImport(preview)) return;

@@ -181,6 +181,14 @@ class ChannelCsvTest : public QObject {
                            "3:Offset:outside the radio's band",
                            "4:Location:beyond the radio's channel count"}
             << none;
+        QTest::newRow("absurd offset")
+            << kExchangeHeader +
+                   "1,,146.5,+,1e400,,,,,,,,FM,,,,,,,,\r\n"
+                   "2,,146.5,split,99999999999999999999999,,,,,,,,FM,,,,,,,,\r\n"
+            << QStringList{"1:146.50000||OFF||HIGH|W|ON", "2:146.50000||OFF||HIGH|W|ON"}
+            << QStringList{"2:Offset:a value this program does not know",
+                           "3:Offset:outside the radio's band"}
+            << none;
         QTest::newRow("AM mode, odd power, P skip")
             << kExchangeHeader + "1,,146.5,,,,,,,,,,AM,,P,5.0W,,,,,\r\n"
             << QStringList{"1:146.50000|146.50000|OFF|OFF|HIGH|W|ON"}
