@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -413,6 +414,26 @@ class ChannelGridToolsTest : public QObject {
         chinese.show();
         chinese.findChild<QPushButton*>("Command_cancel")->click();
         QCOMPARE(chinese.result(), int(QDialog::Rejected));
+    }
+
+    // A right click on a cell opens the grid's menu; its entries run the tools.
+    void rightClickOpensTheMenu() {
+        pasteAt(1, 1, "146\n");
+        QTableView* view = rig->grid()->view();
+        const QPoint cell = view->visualRect(view->model()->index(0, 0)).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, cell,
+                                view->viewport()->mapToGlobal(cell));
+        QApplication::sendEvent(view->viewport(), &event);
+        QMenu* menu = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "Menu_channel_grid" && top->isVisible())
+                menu = qobject_cast<QMenu*>(top);
+        QVERIFY(menu);
+        QVERIFY(menu->findChild<QAction*>("Action_undo")->isEnabled());
+        QVERIFY(!menu->findChild<QAction*>("Action_redo")->isEnabled());
+        menu->findChild<QAction*>("Action_undo")->trigger();
+        QCOMPARE(rig->row(1), kEmptyRow);
+        menu->close();
     }
 };
 
