@@ -1,5 +1,7 @@
 #include "core/channels/ChannelColumns.h"
 
+#include "core/channels/ChannelTexts.h"
+
 #include "core/codec/NumberText.h"
 #include "core/codec/ToneTable.h"
 
@@ -30,6 +32,17 @@ std::vector<std::string> ChannelColumnItems(int column) {
         default:
             return {};
     }
+}
+
+std::string ChannelColumnName(int column, int languageFlag) {
+    std::string_view header = channel_texts::kHeader.pick(languageFlag);
+    for (int c = 0; c < column && !header.empty(); ++c) {
+        const std::size_t bar = header.find('|');
+        header = bar == std::string_view::npos ? std::string_view() : header.substr(bar + 1);
+    }
+    header = header.substr(0, header.find('|'));
+    if (header.starts_with('^')) header.remove_prefix(1);
+    return std::string(Trim(header));
 }
 
 }  // namespace orvex

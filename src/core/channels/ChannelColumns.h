@@ -13,6 +13,10 @@ inline constexpr int kClearedRows = 16;     // Clear, write, save and load cover
 // The drop-down items of a column (3 to 11); empty for the frequency columns.
 std::vector<std::string> ChannelColumnItems(int column);
 
+// The heading of a column (0 to 11) without its centring mark and outer blanks, in English
+// when `languageFlag` is 0 and in Chinese otherwise.
+std::string ChannelColumnName(int column, int languageFlag);
+
 // What a new channel gets in cells 3 to 11.
 inline constexpr std::array<std::string_view, 9> kNewChannelDefaults = {
     "OFF", "OFF", "HIGH", "W", "OFF", "OFF", "ON", "OFF", "1"};

@@ -58,6 +58,7 @@ std::optional<NextBlock> ChannelPlan::nextRead() {
 }
 
 void ChannelPlan::decode() {
+    grid_.decodeBegins();
     const int count = state_.Chann_Count;
     for (int slot = 1; slot <= std::min(readBlocks_ + 1, kReplySlots); ++slot) {
         const ReadReply& reply = state_.channels.channelReplies[static_cast<size_t>(slot)];
@@ -74,6 +75,7 @@ void ChannelPlan::decode() {
             grid_.decodeRow(channel, record);
         }
     }
+    grid_.decodeEnds();
 }
 
 FrameData ChannelPlan::encodedRow(int row) {

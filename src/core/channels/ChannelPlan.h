@@ -13,6 +13,9 @@ class ChannelGridAccess {
     virtual void encodeRow(int n) = 0;
     // Decodes a record that a read brought into grid row n.
     virtual void decodeRow(int n, const std::array<std::uint8_t, 16>& record) = 0;
+    // Bracket the rows one completed read decodes, so the grid can take them as one change.
+    virtual void decodeBegins() {}
+    virtual void decodeEnds() {}
 };
 
 // Writes grid rows 1 to 16 as 16-byte frames from address 0x0000, row 1 twice (once after

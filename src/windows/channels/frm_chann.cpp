@@ -4,18 +4,21 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "core/channels/ChannelColumns.h"
+#include "core/channels/ChannelEditingTexts.h"
 #include "core/channels/ChannelFile.h"
 #include "core/channels/ChannelTexts.h"
 #include "core/channels/FrequencyEntry.h"
 #include "core/codec/Frequency.h"
 #include "core/link/LinkTexts.h"
 #include "platform/files/SafeFileWriter.h"
+#include "windows/channels/ChannelGridTools.h"
 #include "windows/grid/FlexGrid.h"
 #include "windows/grid/OverlayDropDown.h"
 #include "windows/grid/OverlayTextBox.h"
@@ -24,6 +27,7 @@
 namespace orvex {
 
 namespace texts = channel_texts;
+namespace steps = channel_editing_texts;
 
 namespace {
 
@@ -53,7 +57,9 @@ frm_chann::frm_chann(AppContext& context, QWidget& mainWindow, QWidget* parent)
       Combo_edit(new OverlayDropDown(MSF_Chann)),
       Command_clear(addButton("Command_clear", texts::kClear)),
       Label_chann(new QLabel(this)),
-      plan_(context.state, *this) {
+      plan_(context.state, *this),
+      history_(*this),
+      tools_(new ChannelGridTools(*this, history_, context.state.Language_Flag, this)) {
     MSF_Chann->setObjectName("MSF_Chann");
     Text_Edit->setObjectName("Text_Edit");
     Combo_edit->setObjectName("Combo_edit");
@@ -81,6 +87,10 @@ frm_chann::frm_chann(AppContext& context, QWidget& mainWindow, QWidget* parent)
     connect(Combo_edit, &OverlayDropDown::keyPressed, this, &frm_chann::Combo_edit_KeyPress);
     connect(Combo_edit, &OverlayDropDown::changed, this, &frm_chann::Combo_edit_Change);
     connect(Combo_edit, &OverlayDropDown::gotFocus, this, &frm_chann::Combo_edit_GotFocus);
+    MSF_Chann->setRangeSelection(true);
+    MSF_Chann->view()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(MSF_Chann->view(), &QWidget::customContextMenuRequested, this,
+            &frm_chann::showContextMenu);
 
     installEngine(plan_);
 
@@ -120,8 +130,28 @@ void frm_chann::resizeEvent(QResizeEvent* event) {
 void frm_chann::Form_Activate() {
     const int count = std::max<int>(1, state_.Chann_Count);
     MSF_Chann->setRows(count + 1);
+    MSF_Chann->beginUpdate();
     for (int row = 1; row <= count; ++row)
         MSF_Chann->setTextMatrix(row, 0, QString::number(row));
+    MSF_Chann->endUpdate();
+}
+
+void frm_chann::showContextMenu(const QPoint& position) {
+    QMenu* menu = tools_->contextMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(MSF_Chann->view()->viewport()->mapToGlobal(position));
+}
+
+void frm_chann::finishEditing() {
+    if (editorOpen_) commit(editRow_, editCol_, false);
+}
+
+bool frm_chann::transferRunning() const {
+    return engine().isBusy();
+}
+
+void frm_chann::warnUser(const std::string& text) {
+    context_.prompt.warning(texts::kTitle.pick(state_.Language_Flag), text);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -157,6 +187,11 @@ void frm_chann::MSF_Chann_Click() {
     const int row = MSF_Chann->mouseRow();
     const int col = MSF_Chann->mouseCol();
     if (row < 1 || col < 1) return;  // headings and the channel numbers have no editor
+    // A click that selects several cells is for the grid's tools, not for editing one.
+    if (MSF_Chann->selectedArea().size() != QSize(1, 1)) {
+        closeEditors();
+        return;
+    }
     openEditor(row, col);
 }
 
@@ -200,6 +235,7 @@ void frm_chann::MSF_Chann_LeaveCell() {
 }
 
 void frm_chann::commit(int row, int col, bool byEnter) {
+    history_.begin(steps::kStepCell);
     MSF_Chann->hideOverlay(Text_Edit);
     if (col == 1) {
         commitReceiveFrequency(row, byEnter);
@@ -209,6 +245,7 @@ void frm_chann::commit(int row, int col, bool byEnter) {
         setCell(row, col, Combo_edit->text());
     }
     if (!byEnter) closeEditors();
+    history_.end();
 }
 
 void frm_chann::commitReceiveFrequency(int row, bool byEnter) {
@@ -349,6 +386,17 @@ void frm_chann::decodeRow(int n, const std::array<std::uint8_t, 16>& record) {
     decodeIntoRow(n, record, DecodeStyle::AfterRead);
 }
 
+// A completed read is one change of the grid, drawn once.
+void frm_chann::decodeBegins() {
+    history_.begin(steps::kStepRead);
+    MSF_Chann->beginUpdate();
+}
+
+void frm_chann::decodeEnds() {
+    MSF_Chann->endUpdate();
+    history_.end();
+}
+
 // ---------------------------------------------------------------------------------------
 // Buttons
 
@@ -357,8 +405,12 @@ void frm_chann::Command_clear_Click() {
     closeEditors();
     resetProgress();
     state_.channels.clearReplies();
+    history_.begin(steps::kStepClear);
+    MSF_Chann->beginUpdate();
     for (int row = 1; row <= std::min(kClearedRows, lastRow()); ++row)
         emptyRow(row);
+    MSF_Chann->endUpdate();
+    history_.end();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -411,6 +463,8 @@ void frm_chann::loadFile() {
     }
     const auto& contents = std::get<ChannelFileContents>(parsed);
     closeEditors();
+    history_.begin(steps::kStepLoad, true);
+    MSF_Chann->beginUpdate();
     state_.Chann_Count = static_cast<std::int16_t>(contents.channelCount);
     ApplyChannelFile(contents, state_.channels.writeImage);
     Form_Activate();
@@ -420,6 +474,8 @@ void frm_chann::loadFile() {
         std::copy(image.begin(), image.begin() + kChannelRecordBytes, record.begin());
         decodeIntoRow(n, record, DecodeStyle::FromFile);
     }
+    MSF_Chann->endUpdate();
+    history_.end();
     warn(texts::kLoaded);
     resetProgress();
 }

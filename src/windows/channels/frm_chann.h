@@ -2,20 +2,24 @@
 
 #include "core/channels/ChannelPlan.h"
 #include "core/channels/ChannelRecord.h"
+#include "windows/channels/ChannelGridHost.h"
+#include "windows/channels/ChannelHistory.h"
 #include "windows/editor/EditorWindow.h"
 
 class QLabel;
 
 namespace orvex {
 
+class ChannelGridTools;
 class FlexGrid;
 class OverlayDropDown;
 class OverlayTextBox;
 
 // The channel editor: one grid row per channel, edited through a text box (frequencies) or
 // a drop-down (everything else) laid over the cell, read from and written to the radio,
-// saved to and loaded from ".chann" files.
-class frm_chann : public EditorWindow, private ChannelGridAccess {
+// saved to and loaded from ".chann" files. Every change of the channels can be undone; the
+// grid's context menu and keys add clipboard, row and CSV tools (ChannelGridTools).
+class frm_chann : public EditorWindow, private ChannelGridAccess, private ChannelGridHost {
     Q_OBJECT
 
   public:
@@ -23,6 +27,8 @@ class frm_chann : public EditorWindow, private ChannelGridAccess {
     frm_chann(AppContext& context, QWidget& mainWindow, QWidget* parent = nullptr);
 
     [[nodiscard]] FlexGrid* grid() const { return MSF_Chann; }
+    [[nodiscard]] ChannelGridTools& tools() const { return *tools_; }
+    [[nodiscard]] QUndoStack& history() { return history_.stack(); }
 
     void Command_clear_Click();
 
@@ -63,10 +69,22 @@ class frm_chann : public EditorWindow, private ChannelGridAccess {
     void decodeIntoRow(int n, const ChannelRecord& record, DecodeStyle style);
     void encodeRow(int n) override;
     void decodeRow(int n, const std::array<std::uint8_t, 16>& record) override;
+    void decodeBegins() override;
+    void decodeEnds() override;
     void loadFile() override;
     void saveFile() override;
 
     void setGridCaptions();
+    void showContextMenu(const QPoint& position);
+
+    // ChannelGridHost
+    FlexGrid& channelGrid() override { return *MSF_Chann; }
+    SharedState& sharedState() override { return state_; }
+    void encodeChannel(int n) override { encodeRow(n); }
+    void followChannelCount() override { Form_Activate(); }
+    void finishEditing() override;
+    [[nodiscard]] bool transferRunning() const override;
+    void warnUser(const std::string& text) override;
 
     FlexGrid* MSF_Chann;
     OverlayTextBox* Text_Edit;
@@ -75,6 +93,8 @@ class frm_chann : public EditorWindow, private ChannelGridAccess {
     QLabel* Label_chann;
 
     ChannelPlan plan_;
+    ChannelHistory history_;
+    ChannelGridTools* tools_;
 
     // The open cell editor: the cell it belongs to, and the drop-down's text to put back
     // when the user types into it.

@@ -122,6 +122,37 @@ void FlexGrid::setCurrentCell(int row, int col) {
     view_->setCurrentIndex(model_->index(row - 1, col - 1));
 }
 
+void FlexGrid::setRangeSelection(bool on) {
+    view_->setSelectionMode(on ? QAbstractItemView::ContiguousSelection
+                               : QAbstractItemView::SingleSelection);
+}
+
+QRect FlexGrid::selectedArea() const {
+    const QItemSelection selection = view_->selectionModel()->selection();
+    if (selection.isEmpty()) return {col(), row(), 1, 1};
+    QRect area;
+    for (const QItemSelectionRange& range : selection)
+        area |=
+            QRect(GridIndex(range.left()), GridIndex(range.top()), range.width(), range.height());
+    return area;
+}
+
+void FlexGrid::selectArea(const QRect& area) {
+    const QRect inside = area.intersected(QRect(1, 1, cols() - 1, rows() - 1));
+    if (inside.isEmpty()) return;
+    const QItemSelection selection(model_->index(inside.top() - 1, inside.left() - 1),
+                                   model_->index(inside.bottom() - 1, inside.right() - 1));
+    view_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void FlexGrid::beginUpdate() {
+    model_->beginBatch();
+}
+
+void FlexGrid::endUpdate() {
+    model_->endBatch();
+}
+
 QRect FlexGrid::cellRect() const {
     const QRect inViewport = view_->visualRect(view_->currentIndex());
     return {view_->viewport()->mapTo(this, inViewport.topLeft()), inViewport.size()};

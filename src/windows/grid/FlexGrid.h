@@ -63,6 +63,20 @@ class FlexGrid : public QWidget {
     void setCol(int col);
     void setCurrentCell(int row, int col);
 
+    // Several cells at once: with range selection on, the mouse (drag, Shift+click) and
+    // Shift+arrow keys select one rectangle of cells; off (the start), only the current cell
+    // is selected.
+    void setRangeSelection(bool on);
+    // The selected rectangle in grid rows (y) and columns (x); the current cell when nothing
+    // else is selected.
+    QRect selectedArea() const;
+    void selectArea(const QRect& area);
+
+    // Cell texts changed between beginUpdate() and endUpdate() reach the view together, so
+    // that it redraws once however many cells changed. Calls nest.
+    void beginUpdate();
+    void endUpdate();
+
     // Position and size of the current cell, relative to this widget.
     QRect cellRect() const;
     int colWidth(int col) const;

@@ -1,6 +1,7 @@
 #include "windows/grid/FlexGridModel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "windows/grid/GridFormatString.h"
 
@@ -108,7 +109,54 @@ QVariant FlexGridModel::roleValue(int row, int col, int role) const {
     }
 }
 
+void FlexGridModel::Span::extend(int index) {
+    first = first < 0 ? index : std::min(first, index);
+    last = std::max(last, index);
+}
+
+void FlexGridModel::beginBatch() {
+    ++batchDepth_;
+}
+
+void FlexGridModel::endBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    const Span rows = std::exchange(batchRows_, {});
+    const Span cols = std::exchange(batchCols_, {});
+    const Span rowHeadings = std::exchange(batchRowHeadings_, {});
+    const Span colHeadings = std::exchange(batchColHeadings_, {});
+    if (std::exchange(batchCorner_, false)) emit cornerChanged();
+    // Rows or columns may have gone since; announce only what still exists.
+    const auto within = [](Span span, int count) {
+        span.last = std::min(span.last, count);
+        return span;
+    };
+    const Span r = within(rows, rowCount());
+    const Span c = within(cols, columnCount());
+    if (r.first >= 1 && c.first >= 1 && r.first <= r.last && c.first <= c.last)
+        emit dataChanged(index(r.first - 1, c.first - 1), index(r.last - 1, c.last - 1),
+                         {Qt::DisplayRole});
+    const Span h = within(rowHeadings, rowCount());
+    if (h.first >= 1 && h.first <= h.last)
+        emit headerDataChanged(Qt::Vertical, h.first - 1, h.last - 1);
+    const Span v = within(colHeadings, columnCount());
+    if (v.first >= 1 && v.first <= v.last)
+        emit headerDataChanged(Qt::Horizontal, v.first - 1, v.last - 1);
+}
+
 void FlexGridModel::announceCellChanged(int row, int col) {
+    if (batchDepth_ > 0) {
+        if (row == 0 && col == 0) {
+            batchCorner_ = true;
+        } else if (row == 0) {
+            batchColHeadings_.extend(col);
+        } else if (col == 0) {
+            batchRowHeadings_.extend(row);
+        } else {
+            batchRows_.extend(row);
+            batchCols_.extend(col);
+        }
+        return;
+    }
     if (row == 0 && col == 0) {
         emit cornerChanged();
     } else if (row == 0) {

@@ -31,6 +31,11 @@ class FlexGridModel : public QAbstractTableModel {
     QString cellText(int row, int col) const;
     void setCellText(int row, int col, const QString& text);
 
+    // Between beginBatch() and the matching endBatch(), changed texts are announced together
+    // at the end: one change for the cells, one per heading, so the view redraws once.
+    void beginBatch();
+    void endBatch();
+
     Qt::Alignment colAlignment(int col) const;
     void setColAlignment(int col, Qt::Alignment alignment);
 
@@ -47,7 +52,17 @@ class FlexGridModel : public QAbstractTableModel {
     QVariant roleValue(int row, int col, int role) const;
     void announceCellChanged(int row, int col);
 
-    QList<QStringList> cells_;  // [grid row][grid column]
+    struct Span {
+        int first = -1;
+        int last = -1;
+        void extend(int index);
+    };
+
+    QList<QStringList> cells_;
+    int batchDepth_ = 0;
+    Span batchRows_, batchCols_;                // changed cells
+    Span batchRowHeadings_, batchColHeadings_;  // changed headings
+    bool batchCorner_ = false;                  // [grid row][grid column]
     QList<Qt::Alignment> alignments_;
 };
 

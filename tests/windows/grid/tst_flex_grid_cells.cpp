@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
 
@@ -366,6 +367,51 @@ class FlexGridCellsTest : public QObject {
         QCOMPARE(grid.view()->selectionMode(), QAbstractItemView::SingleSelection);
         QCOMPARE(grid.view()->selectionBehavior(), QAbstractItemView::SelectItems);
         QVERIFY(!(grid.view()->model()->index(0, 0).flags() & Qt::ItemIsEditable));
+    }
+
+    // Changes made between beginUpdate() and endUpdate() reach the view as one change of the
+    // cells and one of each heading, covering exactly what changed; nested brackets count once.
+    void batchedChangesAreAnnouncedOnce() {
+        FlexGrid grid;
+        grid.setCols(12);
+        grid.setRows(129);
+        QAbstractItemModel* model = grid.view()->model();
+        QSignalSpy cells(model, &QAbstractItemModel::dataChanged);
+        QSignalSpy headings(model, &QAbstractItemModel::headerDataChanged);
+        grid.beginUpdate();
+        grid.beginUpdate();
+        for (int row = 3; row <= 128; ++row)
+            for (int col = 2; col <= 7; ++col)
+                grid.setTextMatrix(row, col, QString("%1/%2").arg(row).arg(col));
+        grid.setTextMatrix(5, 0, "five");
+        grid.setTextMatrix(9, 0, "nine");
+        grid.endUpdate();
+        QCOMPARE(cells.count(), 0);
+        grid.endUpdate();
+        QCOMPARE(cells.count(), 1);
+        QCOMPARE(cells[0][0].toModelIndex(), model->index(2, 1));
+        QCOMPARE(cells[0][1].toModelIndex(), model->index(127, 6));
+        QCOMPARE(headings.count(), 1);
+        QCOMPARE(headings[0][0].value<Qt::Orientation>(), Qt::Vertical);
+        QCOMPARE(headings[0][1].toInt(), 4);
+        QCOMPARE(headings[0][2].toInt(), 8);
+        QCOMPARE(grid.textMatrix(128, 7), QString("128/7"));
+        // Outside a batch every change is announced at once again.
+        grid.setTextMatrix(1, 1, "x");
+        QCOMPARE(cells.count(), 2);
+    }
+
+    // With range selection, an area can be selected and read back in grid terms.
+    void selectedArea() {
+        FlexGrid grid;
+        grid.setCols(12);
+        grid.setRows(17);
+        grid.setCurrentCell(2, 3);
+        QCOMPARE(grid.selectedArea(), QRect(3, 2, 1, 1));
+        grid.setRangeSelection(true);
+        grid.selectArea(QRect(QPoint(1, 4), QPoint(11, 20)));  // clipped to the grid
+        QCOMPARE(grid.selectedArea(), QRect(QPoint(1, 4), QPoint(11, 16)));
+        QCOMPARE(grid.row(), 2);
     }
 };
 
