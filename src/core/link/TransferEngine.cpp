@@ -188,6 +188,9 @@ void TransferEngine::onPortEvent(PortEvent event) {
         writeBusy_ = false;
         if (active) {
             const int language = state_.Language_Flag;
+            // Neither "Connect well with radio." nor a block count may outlive the link.
+            panels_.setPanelText(2, link_texts::kFault.pick(language));
+            if (view_ != nullptr) view_->setTransferLabel(link_texts::kFaultLabel.pick(language));
             prompt_.warning(settings_.messageTitle.pick(language),
                             link_texts::kPortFailedText.pick(language));
             finish(TransferOutcome::PortFailed);

@@ -8,6 +8,8 @@
 using namespace orvex;
 using namespace orvex::test;
 
+Q_DECLARE_METATYPE(orvex::TransferMode)
+
 namespace {
 
 constexpr long long kMs = 1000;
@@ -328,6 +330,43 @@ class TransferEngineTest : public QObject {
         // The port is gone now: the next Read reports it like any port that will not open.
         QVERIFY(!engine->startByButton(TransferMode::Read));
         QCOMPARE(rig->prompt.messages.back().text, std::string("Communication Port Open Error ！"));
+    }
+
+    // A cable pulled after the identification left panel 2 saying the link was good and the
+    // label showing the last block count.
+    void pulledCableLeavesNoProgressText_data() {
+        QTest::addColumn<TransferMode>("mode");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("afterBytes");  // bytes in both directions before the pull
+        QTest::addColumn<QString>("panel2");
+        QTest::addColumn<QString>("label");
+        const QString en = "Communication fault.";
+        const QString zhPanel = "联机故障 ！";
+        const QString zhLabel = "与对讲机通讯故障 ！";
+        QTest::newRow("read, block 2, english") << TransferMode::Read << 0 << 170 << en << en;
+        QTest::newRow("read, block 2, chinese")
+            << TransferMode::Read << 1 << 170 << zhPanel << zhLabel;
+        QTest::newRow("write, frame 2, english") << TransferMode::Write << 0 << 60 << en << en;
+        QTest::newRow("write, frame 2, chinese")
+            << TransferMode::Write << 1 << 60 << zhPanel << zhLabel;
+        QTest::newRow("identification reply") << TransferMode::Read << 0 << 12 << en << en;
+    }
+    void pulledCableLeavesNoProgressText() {
+        QFETCH(TransferMode, mode);
+        QFETCH(int, language);
+        QFETCH(int, afterBytes);
+        QFETCH(QString, panel2);
+        QFETCH(QString, label);
+        rig->state.Language_Flag = language;
+        rig->radio.faults().pullCableAfterBytes = afterBytes;
+        QVERIFY(engine->startByButton(mode));
+        QVERIFY(runUntilIdle());
+        QCOMPARE(rig->prompt.messages.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(rig->panels.panel(2)), panel2);
+        QVERIFY(!view.labels.empty());
+        QCOMPARE(QString::fromStdString(view.labels.back()), label);
+        QVERIFY(!engine->port().isOpen());
+        QVERIFY(!rig->clock.anyArmed());
     }
 };
 
