@@ -143,6 +143,10 @@ void TransferEngine::onPacingTick() {
         timer2_.setInterval(kReplyWatchdogMs);
         timer1_.stop();
         frameSent_ = true;
+        // The radio answers only once the last byte has reached it: whatever is waiting now
+        // is left over from before (the tail of a realigned identification reply, noise)
+        // and would shift the answer.
+        port_->clearInput();
     }
 }
 

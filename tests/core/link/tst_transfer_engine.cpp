@@ -211,6 +211,30 @@ class TransferEngineTest : public QObject {
         QCOMPARE(port.written.back(), std::uint8_t(0x06));
     }
 
+    // One byte of noise before the identification: the first nine bytes realign into an
+    // accepted reply, and its last byte arrives after them. It must not become the first byte
+    // of the first read reply.
+    void identificationTailDoesNotShiftTheReplies_data() {
+        QTest::addColumn<int>("noise");
+        QTest::newRow("0x13") << 0x13;
+        QTest::newRow("0x00") << 0x00;
+        QTest::newRow("0x57") << 0x57;
+    }
+    void identificationTailDoesNotShiftTheReplies() {
+        QFETCH(int, noise);
+        rig->radio.faults().junkBeforeIdentification = Bytes({noise});
+        QVERIFY(engine->startByButton(TransferMode::Read));
+        QVERIFY(runUntilIdle());
+        QCOMPARE(decodes, 1);
+        QCOMPARE(replies.size(), size_t(3));
+        for (int k = 0; k < 3; ++k) {
+            const ReadReply& reply = replies[static_cast<size_t>(k)].second;
+            QCOMPARE(int(reply[0]), 0x57);
+            QCOMPARE(int(reply[3]), 0x20 + 0x40 * k);
+            QCOMPARE(int(reply[68]), (0x40 * k + 63) ^ 0x5A);
+        }
+    }
+
     void silentRadioFourAttemptsThenFault() {
         rig->radio.faults().silent = true;
         engine->startByButton(TransferMode::Read);
