@@ -132,6 +132,9 @@ void TransferEngine::onPacingTick() {
         shutDown();
         return;
     }
+    // Nothing that is waiting before a request or frame starts can answer it: it is left
+    // over (the tail of a realigned identification reply, noise) and would shift the answer.
+    if (sendPosition_ == 0) port_->clearInput();
     do {
         const std::uint8_t byte = sendBuffer_[sendPosition_];
         port_->write(std::span(&byte, 1));
@@ -143,10 +146,6 @@ void TransferEngine::onPacingTick() {
         timer2_.setInterval(kReplyWatchdogMs);
         timer1_.stop();
         frameSent_ = true;
-        // The radio answers only once the last byte has reached it: whatever is waiting now
-        // is left over from before (the tail of a realigned identification reply, noise)
-        // and would shift the answer.
-        port_->clearInput();
     }
 }
 
