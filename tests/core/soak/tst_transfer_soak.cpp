@@ -69,6 +69,7 @@ class SoakTransfer {
     // Runs the transfer to its end; the broken promises, if any, one a line.
     std::string run(std::array<int, kFaultKinds>& injected, std::map<std::string, int>& ends) {
         injected_ = &injected;
+        rig_.state.Language_Flag = random_() % 2 == 0 ? 0 : -1;
         const RadioAreaRange range = AreaRange(area_);
         for (std::uint32_t a = range.first; a <= range.last; ++a)
             rig_.radio.memory()[a] = static_cast<std::uint8_t>(random_());
@@ -153,11 +154,20 @@ class SoakTransfer {
             expect(ExtractArea(rig_.radio.memory(), area_) == written,
                    "a completed write put every byte into the radio");
         }
+        const int language = rig_.state.Language_Flag;
+        const std::string panelFault(link_texts::kFault.pick(language));
+        const std::string labelFault(link_texts::kFaultLabel.pick(language));
+        const bool labelShowsFault = !view.labels.empty() && view.labels.back() == labelFault;
         if (outcome == TransferOutcome::PortFailed) {
-            expect(rig_.panels.panel(2) == link_texts::kFault.english,
+            expect(rig_.panels.panel(2) == panelFault,
                    "after a port failure panel 2 shows the fault");
-            expect(!view.labels.empty() && view.labels.back() == link_texts::kFaultLabel.english,
-                   "after a port failure the label shows the fault");
+            expect(labelShowsFault, "after a port failure the label shows the fault");
+        }
+        if (outcome == TransferOutcome::NoAnswer) {
+            if (settings.failureInEditor)
+                expect(labelShowsFault, "a signalling editor shows a silent radio in its label");
+            else
+                expect(rig_.panels.panel(2) == panelFault, "a silent radio shows in panel 2");
         }
         return broken.str();
     }
@@ -247,7 +257,7 @@ class SoakTransfer {
 }  // namespace
 
 // Thousands of transfers of every plan, each exchange with a fault drawn from a seeded
-// random generator. ORVEX_SOAK_TRANSFERS sets how many (default 300), ORVEX_SOAK_SEED the
+// random generator. ORVEX_SOAK_TRANSFERS sets how many (default 500), ORVEX_SOAK_SEED the
 // seed of the first (default 1); a failing transfer prints its seed, and
 // ORVEX_SOAK_SEED=<seed> ORVEX_SOAK_TRANSFERS=1 repeats it alone.
 class TransferSoakTest : public QObject {
@@ -255,7 +265,7 @@ class TransferSoakTest : public QObject {
 
   private slots:
     void everyTransferEndsCleanly() {
-        const int transfers = EnvironmentNumber("ORVEX_SOAK_TRANSFERS", 300);
+        const int transfers = EnvironmentNumber("ORVEX_SOAK_TRANSFERS", 500);
         const auto first = static_cast<std::uint32_t>(EnvironmentNumber("ORVEX_SOAK_SEED", 1));
         std::array<int, kFaultKinds> injected{};
         std::map<std::string, int> outcomes;
