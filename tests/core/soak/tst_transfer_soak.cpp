@@ -104,7 +104,10 @@ class SoakTransfer {
         std::vector<TransferOutcome> outcomes;
         engine.setFinishedHandler([&](TransferOutcome outcome) { outcomes.push_back(outcome); });
 
-        if (random_() % kOneFaultIn == 0) takePortWhenFree();
+        if (random_() % kOneFaultIn == 0) {
+            ++injected[static_cast<std::size_t>(Fault::PortFailsToOpen)];
+            takePortWhenFree();
+        }
         seizePort();
         if (identification_)
             engine.restart(TransferMode::Identify);
