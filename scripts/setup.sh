@@ -8,6 +8,7 @@ packages=(
     fonts-noto-cjk
     xvfb xauth
     clang-format
+    clang libclang-rt-14-dev
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "core/codec/MessageText.h"
 #include "core/codec/NumberText.h"
@@ -133,8 +134,11 @@ FmPresetFileParse ParseFmPresetFile(std::string_view text) {
     for (int n = 1; n <= kFmPresetCount; ++n) {
         const FmRecord& record = records[static_cast<std::size_t>(n - 1)];
         if (auto fault = CheckPreset(record, n)) return *fault;
-        settings.presets[static_cast<std::size_t>(n - 1)] =
-            DecodeFmRecord(record, FmNameBlanks::Kept);
+        FmPresetRow row = DecodeFmRecord(record, FmNameBlanks::Kept);
+        // A name as the grid would take it typed: upper case, at most six characters, so
+        // that what the editor shows is what it writes and saves.
+        if (!row.frequency.empty()) row.name = CommitFmName(row.name, true).text;
+        settings.presets[static_cast<std::size_t>(n - 1)] = std::move(row);
     }
     const FmRecord& band = records[kBandRecord - 1];
     if (auto fault = CheckBandRecord(band)) return *fault;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/link/BlockPlan.h"
+#include "core/link/LinkTexts.h"
 
 namespace orvex {
 
@@ -11,6 +12,16 @@ class IdentificationPlan : public BlockPlan {
   public:
     explicit IdentificationPlan(std::function<void()> onIdentified)
         : onIdentified_(std::move(onIdentified)) {}
+
+    // The main window's engine: one byte every 10 ms, and the main window's port message.
+    static EngineSettings Settings() {
+        return EngineSettings{.pacingMs = 10,
+                              .burst = false,
+                              .retryDelayMs = 1500,
+                              .portMessage = PortMessageStyle::Standard,
+                              .messageTitle = link_texts::kPortOpenTitle,
+                              .writesPanel8 = false};
+    }
 
     [[nodiscard]] std::array<std::uint8_t, 2> baseAddress(TransferMode) const override {
         return {0, 0};

@@ -132,6 +132,9 @@ void TransferEngine::onPacingTick() {
         shutDown();
         return;
     }
+    // Nothing that is waiting before a request or frame starts can answer it: it is left
+    // over (the tail of a realigned identification reply, noise) and would shift the answer.
+    if (sendPosition_ == 0) port_->clearInput();
     do {
         const std::uint8_t byte = sendBuffer_[sendPosition_];
         port_->write(std::span(&byte, 1));
@@ -188,6 +191,9 @@ void TransferEngine::onPortEvent(PortEvent event) {
         writeBusy_ = false;
         if (active) {
             const int language = state_.Language_Flag;
+            // Neither "Connect well with radio." nor a block count may outlive the link.
+            panels_.setPanelText(2, link_texts::kFault.pick(language));
+            if (view_ != nullptr) view_->setTransferLabel(link_texts::kFaultLabel.pick(language));
             prompt_.warning(settings_.messageTitle.pick(language),
                             link_texts::kPortFailedText.pick(language));
             finish(TransferOutcome::PortFailed);

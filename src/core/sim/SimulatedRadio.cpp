@@ -144,7 +144,10 @@ void SimulatedRadio::storeWrite(const RadioCommand& command, WireTime arrival) {
         if (!faults_.withholdAckEveryTime) faults_.withholdAckOfWriteFrame = 0;
         return;
     }
-    reply(std::span(&kAcknowledge, 1), arrival);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(1 + std::max(faults_.extraAcks, 0)),
+                                    kAcknowledge);
+    bytes.insert(bytes.end(), faults_.junkAfterAck.begin(), faults_.junkAfterAck.end());
+    reply(bytes, arrival);
 }
 
 void SimulatedRadio::reply(std::span<const std::uint8_t> bytes, WireTime arrival) {

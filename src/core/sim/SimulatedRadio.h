@@ -41,6 +41,10 @@ struct RadioFaults {
     // stored but not acknowledged; 0 for none. Once, or after every opening command.
     int withholdAckOfWriteFrame = 0;
     bool withholdAckEveryTime = false;
+    // Every write acknowledgement is followed by this many more 0x06 bytes, then by these
+    // bytes of noise.
+    int extraAcks = 0;
+    std::vector<std::uint8_t> junkAfterAck;
     // A slow radio: the pause before every reply starts.
     int responseDelayMs = 0;
     // After n more bytes, counted in both directions, the cable is pulled: the bytes still on

@@ -57,14 +57,8 @@ MDImain::MDImain(SharedState& state, Clock& clock, Prompt& prompt, SerialPortFac
     context_.showChild = [this](QWidget* window) { showDialog(window); };
     std::unique_ptr<SerialPort> port = context_.makePort();
     linkPort_ = port.get();
-    link_ = std::make_unique<TransferEngine>(
-        state, clock, prompt, *statusBar1_, std::move(port), identificationPlan_,
-        EngineSettings{.pacingMs = 10,
-                       .burst = false,
-                       .retryDelayMs = 1500,
-                       .portMessage = PortMessageStyle::Standard,
-                       .messageTitle = link_texts::kPortOpenTitle,
-                       .writesPanel8 = false});
+    link_ = std::make_unique<TransferEngine>(state, clock, prompt, *statusBar1_, std::move(port),
+                                             identificationPlan_, IdentificationPlan::Settings());
 }
 
 // The child windows hold the context; they go before it does.

@@ -139,6 +139,35 @@ class FmPresetFileTest : public QObject {
         QCOMPARE(std::get<FmSettings>(parsed).presets[2], FmPresetRow{});
     }
 
+    // A name the grid would not hold (lower case, more than six characters) loads as the
+    // grid would take it typed, so that saving the loaded presets gives the same presets.
+    void namesLoadAsTheGridTakesThem_data() {
+        QTest::addColumn<QString>("nameBytes");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("lower case") << "255  108  109  110  101  119  255  255"
+                                    << "LMNEW";
+        QTest::newRow("eight characters") << "65  76  77  78  69  87  66  67"
+                                          << "ALMNEW";
+        QTest::newRow("lower case p") << "255  255  255  255  112  255  255  255"
+                                      << "P";
+    }
+    void namesLoadAsTheGridTakesThem() {
+        QFETCH(QString, nameBytes);
+        QFETCH(QString, name);
+        std::string file = FormatFmPresetFile({DefaultFmPresets(), {}});
+        const std::string preset1 = " 255  76  77  78  69  87  255  255 ";
+        const auto at = file.find(preset1);
+        QVERIFY(at != std::string::npos);
+        file.replace(at, preset1.size(), " " + nameBytes.toStdString() + " ");
+        const auto parsed = ParseFmPresetFile(file);
+        QVERIFY(std::holds_alternative<FmSettings>(parsed));
+        const FmSettings& loaded = std::get<FmSettings>(parsed);
+        QCOMPARE(QString::fromStdString(loaded.presets[0].name), name);
+        const auto reloaded = ParseFmPresetFile(FormatFmPresetFile(loaded));
+        QVERIFY(std::holds_alternative<FmSettings>(reloaded));
+        QVERIFY(std::get<FmSettings>(reloaded) == loaded);
+    }
+
     void messagesNameWhatTheFileIs() {
         const auto channels = ParseFmPresetFile(" 16 \r\n");
         QCOMPARE(FmPresetFileErrorText(std::get<FmPresetFileError>(channels), 0),

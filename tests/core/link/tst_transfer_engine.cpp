@@ -8,6 +8,8 @@
 using namespace orvex;
 using namespace orvex::test;
 
+Q_DECLARE_METATYPE(orvex::TransferMode)
+
 namespace {
 
 constexpr long long kMs = 1000;
@@ -209,6 +211,30 @@ class TransferEngineTest : public QObject {
         QCOMPARE(port.written.back(), std::uint8_t(0x06));
     }
 
+    // One byte of noise before the identification: the first nine bytes realign into an
+    // accepted reply, and its last byte arrives after them. It must not become the first byte
+    // of the first read reply.
+    void identificationTailDoesNotShiftTheReplies_data() {
+        QTest::addColumn<int>("noise");
+        QTest::newRow("0x13") << 0x13;
+        QTest::newRow("0x00") << 0x00;
+        QTest::newRow("0x57") << 0x57;
+    }
+    void identificationTailDoesNotShiftTheReplies() {
+        QFETCH(int, noise);
+        rig->radio.faults().junkBeforeIdentification = Bytes({noise});
+        QVERIFY(engine->startByButton(TransferMode::Read));
+        QVERIFY(runUntilIdle());
+        QCOMPARE(decodes, 1);
+        QCOMPARE(replies.size(), size_t(3));
+        for (int k = 0; k < 3; ++k) {
+            const ReadReply& reply = replies[static_cast<size_t>(k)].second;
+            QCOMPARE(int(reply[0]), 0x57);
+            QCOMPARE(int(reply[3]), 0x20 + 0x40 * k);
+            QCOMPARE(int(reply[68]), (0x40 * k + 63) ^ 0x5A);
+        }
+    }
+
     void silentRadioFourAttemptsThenFault() {
         rig->radio.faults().silent = true;
         engine->startByButton(TransferMode::Read);
@@ -328,6 +354,43 @@ class TransferEngineTest : public QObject {
         // The port is gone now: the next Read reports it like any port that will not open.
         QVERIFY(!engine->startByButton(TransferMode::Read));
         QCOMPARE(rig->prompt.messages.back().text, std::string("Communication Port Open Error ！"));
+    }
+
+    // A cable pulled after the identification left panel 2 saying the link was good and the
+    // label showing the last block count.
+    void pulledCableLeavesNoProgressText_data() {
+        QTest::addColumn<TransferMode>("mode");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("afterBytes");  // bytes in both directions before the pull
+        QTest::addColumn<QString>("panel2");
+        QTest::addColumn<QString>("label");
+        const QString en = "Communication fault.";
+        const QString zhPanel = "联机故障 ！";
+        const QString zhLabel = "与对讲机通讯故障 ！";
+        QTest::newRow("read, block 2, english") << TransferMode::Read << 0 << 170 << en << en;
+        QTest::newRow("read, block 2, chinese")
+            << TransferMode::Read << 1 << 170 << zhPanel << zhLabel;
+        QTest::newRow("write, frame 2, english") << TransferMode::Write << 0 << 60 << en << en;
+        QTest::newRow("write, frame 2, chinese")
+            << TransferMode::Write << 1 << 60 << zhPanel << zhLabel;
+        QTest::newRow("identification reply") << TransferMode::Read << 0 << 12 << en << en;
+    }
+    void pulledCableLeavesNoProgressText() {
+        QFETCH(TransferMode, mode);
+        QFETCH(int, language);
+        QFETCH(int, afterBytes);
+        QFETCH(QString, panel2);
+        QFETCH(QString, label);
+        rig->state.Language_Flag = language;
+        rig->radio.faults().pullCableAfterBytes = afterBytes;
+        QVERIFY(engine->startByButton(mode));
+        QVERIFY(runUntilIdle());
+        QCOMPARE(rig->prompt.messages.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(rig->panels.panel(2)), panel2);
+        QVERIFY(!view.labels.empty());
+        QCOMPARE(QString::fromStdString(view.labels.back()), label);
+        QVERIFY(!engine->port().isOpen());
+        QVERIFY(!rig->clock.anyArmed());
     }
 };
 

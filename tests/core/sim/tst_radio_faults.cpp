@@ -141,6 +141,29 @@ class RadioFaultsTest : public QObject {
         QCOMPARE(acknowledged, (QVector<int>{1, 1, 2}));
     }
 
+    void acknowledgementsWithMore_data() {
+        QTest::addColumn<int>("extraAcks");
+        QTest::addColumn<QByteArray>("junk");
+        QTest::addColumn<QByteArray>("afterEachFrame");
+        QTest::newRow("plain") << 0 << QByteArray() << hex("06");
+        QTest::newRow("two extra") << 2 << QByteArray() << hex("060606");
+        QTest::newRow("noise") << 0 << hex("15AA") << hex("0615AA");
+        QTest::newRow("extra and noise") << 1 << hex("00") << hex("060600");
+    }
+    void acknowledgementsWithMore() {
+        QFETCH(int, extraAcks);
+        QFETCH(QByteArray, junk);
+        QFETCH(QByteArray, afterEachFrame);
+        RadioLink link;
+        link.identify();
+        link.radio.faults().extraAcks = extraAcks;
+        link.radio.faults().junkAfterAck = std::vector<std::uint8_t>(junk.begin(), junk.end());
+        for (int frame = 0; frame < 2; ++frame) {
+            QCOMPARE(link.exchange(writeFrame(frame)), afterEachFrame);
+            QCOMPARE(static_cast<int>(link.radio.memory()[16 * frame + 15]), frame);
+        }
+    }
+
     void slowRadioStartsItsRepliesLate_data() {
         QTest::addColumn<int>("delayMs");
         QTest::newRow("none") << 0;

@@ -102,6 +102,22 @@ class ChannelTransfersTest : public QObject {
         QVERIFY(rig->prompt.messages.empty());
     }
 
+    // The cable pulled during the third block of a read: one message, the editor idle, and
+    // neither panel 2 nor the label still telling of a working link.
+    void pulledCableDuringRead() {
+        const QStringList before = rig->row(1);
+        rig->radio.faults().pullCableAfterBytes = 8 + 9 + 5 + 69 + 1 + 4 + 69 + 1 + 4 + 20;
+        button("Command_read")->click();
+        rig->runTransfer();
+        QCOMPARE(rig->prompt.texts(),
+                 std::vector<std::string>{"The communication port failed; the connection with "
+                                          "the transceiver was interrupted."});
+        QVERIFY(!rig->window->engine().isBusy());
+        QCOMPARE(rig->panels.panel(2), std::string("Communication fault."));
+        QCOMPARE(label(), QString("Communication fault."));
+        QCOMPARE(rig->row(1), before);
+    }
+
     void writeSendsRowsOneToSixteen() {
         rig->type(1, 1, "145.5");
         rig->click(1, 5);
