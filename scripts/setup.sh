@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing.
+# With --packaging, also what scripts/package.sh needs to make and check the .deb.
 set -euo pipefail
 
 packages=(
@@ -9,7 +10,11 @@ packages=(
     xvfb xauth
     clang-format
     clang libclang-rt-14-dev
+    desktop-file-utils appstream
 )
+if [ "${1:-}" = "--packaging" ]; then
+    packages+=(dpkg-dev lintian)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,12 +3,15 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
+#include "ProgramVersion.h"
+
 namespace orvex {
 
 ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Orvex CPS: programming software for Orvex radios.");
     const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version("version", "Shows the program's version.");
     const QCommandLineOption port(
         "port",
         "Puts DEVICE first in line for the port search (COM8, then COM7, ...). May be repeated.",
@@ -19,7 +22,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                                   "Band of the simulated radio in MHz, for example 136-174 "
                                   "(default 400-470).",
                                   "LOW-HIGH", "400-470");
-    parser.addOptions({port, virtualRadio, band});
+    parser.addOptions({version, port, virtualRadio, band});
 
     // Qt's own options (-platform offscreen, -style ...) belong to the toolkit; they are
     // accepted here and left for it.
@@ -44,7 +47,13 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(help)) {
         result.error = parser.helpText();
-        result.helpShown = true;
+        result.informational = true;
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.error = "orvex-cps " +
+                       QString::fromUtf8(kProgramVersion.data(), qsizetype(kProgramVersion.size()));
+        result.informational = true;
         return result;
     }
     CommandLine options;

@@ -16,11 +16,11 @@ struct CommandLine {
     int virtualBandHigh = 470;
 };
 
-// The options, or an error text for the user.
+// The options, or the text for the user: an error, or the help or version (informational).
 struct ParsedCommandLine {
     std::optional<CommandLine> options;
     QString error;
-    bool helpShown = false;
+    bool informational = false;  // --help or --version
 };
 
 ParsedCommandLine ParseCommandLine(const QStringList& arguments);

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "ProgramVersion.h"
 #include "app/CommandLine.h"
 
 using namespace orvex;
@@ -51,7 +52,7 @@ class CommandLineTest : public QObject {
         QFETCH(QString, fragment);
         const auto parsed = Parse(arguments);
         QVERIFY(!parsed.options);
-        QVERIFY(!parsed.helpShown);
+        QVERIFY(!parsed.informational);
         QVERIFY2(parsed.error.contains(fragment), qPrintable(parsed.error));
     }
 
@@ -63,9 +64,19 @@ class CommandLineTest : public QObject {
 
     void help() {
         const auto parsed = Parse({"--help"});
-        QVERIFY(parsed.helpShown);
+        QVERIFY(parsed.informational);
         QVERIFY(parsed.error.contains("--virtual-radio"));
         QVERIFY(!parsed.error.contains("platformtheme"));
+        QVERIFY(parsed.error.contains("--version"));
+    }
+
+    // The version printed is the one the About box names.
+    void version() {
+        const auto parsed = Parse({"--version", "--virtual-radio"});
+        QVERIFY(!parsed.options);
+        QVERIFY(parsed.informational);
+        QCOMPARE(parsed.error, "orvex-cps " + QString::fromUtf8(kProgramVersion.data(),
+                                                                qsizetype(kProgramVersion.size())));
     }
 };
 

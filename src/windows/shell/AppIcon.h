@@ -5,11 +5,16 @@
 
 namespace orvex {
 
-// The program's icon, drawn in code: a handheld radio with its antenna, display and keypad
-// on a transparent ground, `size` pixels square.
-QPixmap AppIconPixmap(int size);
+// The name the desktop entry, the AppStream metadata and the installed icons go by.
+inline constexpr const char* kDesktopId = "com.korvane.OrvexCPS";
 
-// The same at the sizes window systems ask for.
+// The program's icon: a handheld radio with its antenna, display and keypad on a transparent
+// ground. Drawn once as data/icons/hicolor/scalable/apps/com.korvane.OrvexCPS.svg; its PNG
+// renderings are built into the program, so the window icon, the About box and the
+// installed icon are one picture.
 QIcon AppIcon();
+
+// The icon `size` pixels square.
+QPixmap AppIconPixmap(int size);
 
 }  // namespace orvex
