@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/channels/ChannelTexts.h"
+#include "core/link/IdentificationPlan.h"
 #include "core/link/LinkTexts.h"
 #include "core/link/TransferEngine.h"
 #include "core/shell/StartupTables.h"
@@ -89,12 +90,7 @@ inline ReadReply ReplyFor(const SimulatedRadio& radio, int address) {
 }
 
 inline EngineSettings MainWindowSettings() {
-    return EngineSettings{.pacingMs = 10,
-                          .burst = false,
-                          .retryDelayMs = 1500,
-                          .portMessage = PortMessageStyle::Standard,
-                          .messageTitle = link_texts::kPortOpenTitle,
-                          .writesPanel8 = false};
+    return IdentificationPlan::Settings();
 }
 
 // Shared state as start-up leaves it, a simulated radio on a pseudo-terminal that stands for

@@ -10,12 +10,8 @@ using namespace orvex::test;
 
 namespace {
 
-// The main window's engine settings: 10 ms pacing, 1500 ms retry delay.
 EngineSettings MainWindowSettings() {
-    EngineSettings settings;
-    settings.pacingMs = 10;
-    settings.messageTitle = link_texts::kPortOpenTitle;
-    return settings;
+    return IdentificationPlan::Settings();
 }
 
 constexpr long long kMs = 1000;
