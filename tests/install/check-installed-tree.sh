@@ -40,6 +40,8 @@ check_tree() {
     for file in share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
         share/icons/hicolor/scalable/apps/$id.svg \
         share/doc/orvex-cps/README.md share/doc/orvex-cps/radio-image.md \
+        share/doc/orvex-cps/docs/channel-csv.md \
+        share/doc/orvex-cps/docs/screenshots/import-preview-en.png \
         share/doc/orvex-cps/copyright; do
         [ -s "$prefix/$file" ] || fail "$file is missing or empty"
     done
