@@ -2,6 +2,8 @@
 
 #include <QSerialPort>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -124,6 +126,29 @@ class PtyRadioHostTest : public QObject {
         QVERIFY(!host.isRunning());
         QCOMPARE(reply, QByteArray::fromHex("AA0400"));
         QVERIFY(!QFileInfo::exists(device));
+    }
+
+    // A program busy elsewhere when the cable is pulled still finds the bytes that had
+    // reached it: the terminal closes only once they are read.
+    void bytesThatArrivedSurviveThePull() {
+        PtyRadioHost host;
+        QVERIFY(host.start());
+        QSignalSpy disconnected(&host, &PtyRadioHost::disconnected);
+        const int fd =
+            ::open(host.devicePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(fd >= 0);
+        host.radio().faults().pullCableAfterBytes = 11;  // the command and three reply bytes
+        QCOMPARE(::write(fd, kOpening.constData(), kOpening.size()), kOpening.size());
+        // Serve the radio well past the pull without reading.
+        QTest::qWait(60);
+        QCOMPARE(disconnected.size(), 0);
+        std::array<char, 16> buffer{};
+        const ssize_t count = ::read(fd, buffer.data(), buffer.size());
+        QCOMPARE(QByteArray(buffer.data(), static_cast<int>(std::max<ssize_t>(count, 0))),
+                 QByteArray::fromHex("AA0400"));
+        QTRY_COMPARE_WITH_TIMEOUT(disconnected.size(), 1, kPatienceMs);
+        QVERIFY(!host.isRunning());
+        ::close(fd);
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -15,10 +16,26 @@
 
 namespace orvex {
 
+namespace {
+
+// How long a pulled cable waits for the program to read what had reached it.
+constexpr int kDrainPatienceMs = 200;
+
+}  // namespace
+
 PtyRadioHost::PtyRadioHost(RadioConfig config, QObject* parent)
     : QObject(parent), radio_(clock_, config) {
     radio_.setOutput([this](std::uint8_t byte) { writeToProgram(byte); });
-    radio_.setDisconnectHandler([this] { unplug(); });
+    radio_.setDisconnectHandler([this] { unplugOnceRead(); });
+    drainPoll_.setInterval(1);
+    connect(&drainPoll_, &QTimer::timeout, this, [this] {
+        int waiting = 0;
+        if (slaveFd_ >= 0 && ::ioctl(slaveFd_, FIONREAD, &waiting) == 0 && waiting > 0 &&
+            !drainDeadline_.hasExpired())
+            return;
+        drainPoll_.stop();
+        unplug();
+    });
 }
 
 PtyRadioHost::~PtyRadioHost() {
@@ -65,7 +82,18 @@ void PtyRadioHost::unplug() {
     emit disconnected();
 }
 
+// Closing the terminal hangs the program's end up, and the kernel then throws away what the
+// program has not read yet; so the radio goes silent at once but the terminal closes only
+// once the program has taken what had reached it (or has not for a while).
+void PtyRadioHost::unplugOnceRead() {
+    if (!isRunning() || drainPoll_.isActive()) return;
+    radio_.unplug();
+    drainDeadline_ = QDeadlineTimer(kDrainPatienceMs);
+    drainPoll_.start();
+}
+
 void PtyRadioHost::closeDescriptors() {
+    drainPoll_.stop();
     readNotifier_.reset();  // before its descriptor goes
     claimGuard_.reset();
     if (masterFd_ >= 0) ::close(masterFd_);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 
@@ -26,7 +28,8 @@ class StaleClaimGuard;
 // a program that died with the port open is released by a StaleClaimGuard.
 //
 // The radio's disconnect fault behaves like a pulled USB cable: both ends are closed, the
-// program's port fails and the device path disappears.
+// program's port fails and the device path disappears. The bytes that reached the program's
+// end before the pull are still there for it to read, as on a real line.
 class PtyRadioHost : public QObject {
     Q_OBJECT
 
@@ -55,6 +58,7 @@ class PtyRadioHost : public QObject {
     void readFromProgram();
     void writeToProgram(std::uint8_t byte);
     void closeDescriptors();
+    void unplugOnceRead();
 
     QtClock clock_;
     SimulatedRadio radio_;
@@ -65,6 +69,8 @@ class PtyRadioHost : public QObject {
     QString devicePath_;
     QString error_;
     int readWakeups_ = 0;
+    QTimer drainPoll_;
+    QDeadlineTimer drainDeadline_;
 };
 
 }  // namespace orvex
