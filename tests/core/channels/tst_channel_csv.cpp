@@ -3,14 +3,12 @@
 #include "core/channels/ChannelCsv.h"
 #include "core/channels/CsvText.h"
 #include "core/codec/NumberText.h"
+#include "support/QtText.h"
 
 using namespace orvex;
+using orvex::test::Q;
 
 namespace {
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // "n:rx|tx|rxTone|txTone|power|bandwidth|scan" for each channel the preview sets.
 QStringList Channels(const ChannelImportPreview& preview) {

@@ -1,14 +1,12 @@
 #include <QtTest>
 
 #include "core/channels/ChannelGridEdits.h"
+#include "support/QtText.h"
 
 using namespace orvex;
+using orvex::test::Q;
 
 namespace {
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QStringList Cells(const ChannelRow& row) {
     QStringList cells;
