@@ -59,8 +59,9 @@ int FlexGrid::rows() const {
 }
 
 void FlexGrid::setRows(int rows) {
+    const bool onHeading = view_->cellSelectionModel()->headingIsCurrent();
     model_->setGridRows(rows);
-    keepCurrentCellValid();
+    keepCurrentCellValid(onHeading);
 }
 
 int FlexGrid::cols() const {
@@ -68,8 +69,9 @@ int FlexGrid::cols() const {
 }
 
 void FlexGrid::setCols(int cols) {
+    const bool onHeading = view_->cellSelectionModel()->headingIsCurrent();
     model_->setGridCols(cols);
-    keepCurrentCellValid();
+    keepCurrentCellValid(onHeading);
 }
 
 void FlexGrid::setFormatString(const QString& format) {
@@ -106,6 +108,7 @@ int FlexGrid::row() const {
 }
 
 int FlexGrid::col() const {
+    if (view_->cellSelectionModel()->headingIsCurrent()) return 0;
     return GridIndex(view_->currentIndex().column());
 }
 
@@ -118,8 +121,28 @@ void FlexGrid::setCol(int col) {
 }
 
 void FlexGrid::setCurrentCell(int row, int col) {
-    if (row < 1 || row >= rows() || col < 1 || col >= cols()) return;
+    if (row < 1 || row >= rows() || col < 0 || col >= cols()) return;
+    if (col == 0) {
+        makeHeadingCurrent(row);
+        return;
+    }
     view_->setCurrentIndex(model_->index(row - 1, col - 1));
+}
+
+void FlexGrid::makeHeadingCurrent(int row) {
+    // The view takes the row's first cell as current; it must not scroll sideways to it,
+    // since the heading column never scrolls. Only a row out of sight is brought into it.
+    const bool autoScroll = view_->hasAutoScroll();
+    view_->setAutoScroll(false);
+    view_->cellSelectionModel()->setCurrentHeading(model_->index(row - 1, 0));
+    view_->setAutoScroll(autoScroll);
+    const int viewRow = view_->currentIndex().row();
+    const int top = view_->rowViewportPosition(viewRow);
+    if (top >= 0 && top + view_->rowHeight(viewRow) <= view_->viewport()->height()) return;
+    QScrollBar* across = view_->horizontalScrollBar();
+    const int acrossValue = across->value();
+    view_->scrollTo(view_->currentIndex());
+    across->setValue(acrossValue);
 }
 
 void FlexGrid::setRangeSelection(bool on) {
@@ -154,7 +177,14 @@ void FlexGrid::endUpdate() {
 }
 
 QRect FlexGrid::cellRect() const {
-    const QRect inViewport = view_->visualRect(view_->currentIndex());
+    const QModelIndex current = view_->currentIndex();
+    if (view_->cellSelectionModel()->headingIsCurrent()) {
+        const QHeaderView* side = view_->verticalHeader();
+        const QPoint topLeft(0, side->sectionViewportPosition(current.row()));
+        return {side->viewport()->mapTo(this, topLeft),
+                QSize(side->width(), side->sectionSize(current.row()))};
+    }
+    const QRect inViewport = view_->visualRect(current);
     return {view_->viewport()->mapTo(this, inViewport.topLeft()), inViewport.size()};
 }
 
@@ -252,11 +282,14 @@ void FlexGrid::trackMouse(QObject* part, const QPoint& position) {
     }
 }
 
-void FlexGrid::keepCurrentCellValid() {
+void FlexGrid::keepCurrentCellValid(bool onHeading) {
     CellSelectionModel* selection = view_->cellSelectionModel();
     const QModelIndex current = selection->currentIndex();
     if (!current.isValid()) {
         selection->placeCurrentQuietly(model_->index(0, 0));
+    } else if (onHeading) {
+        // A shrink past the current heading has moved the view to a row still there.
+        selection->placeHeadingQuietly(current.siblingAtColumn(0));
     } else if (!selection->isSelected(current)) {
         selection->placeCurrentQuietly(current);
     }

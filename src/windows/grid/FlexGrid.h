@@ -13,8 +13,14 @@ class FlexGridModel;
 class FlexGridView;
 
 // A grid of text cells with one fixed heading row (row 0) and one fixed heading column
-// (column 0) that do not scroll, a current cell in the other rows and columns, and the events
-// an editor window builds its cell editing on:
+// (column 0) that do not scroll, a current cell, and the events an editor window builds its
+// cell editing on:
+//
+// * The current cell lies in rows >= 1. The mouse and the keys only ever make a cell of
+//   columns >= 1 current; the program may also make a row's heading (column 0) current, as
+//   an editor does when the user clicks a code number, so that the cell being edited is left
+//   like any other. While a heading is current, no cell is selected, and the keys move as
+//   from the row's first cell, except that Right goes to that first cell.
 //
 // * leaveCell() is raised before the current cell changes, however it is moved (mouse, arrow
 //   keys, setRow/setCol/setCurrentCell); its handlers complete before the move and before
@@ -23,7 +29,7 @@ class FlexGridView;
 // * clicked() follows a left mouse press and release over the grid (the press has already
 //   moved the current cell); doubleClicked() follows a double click. mouseRow()/mouseCol()
 //   give the cell under the mouse in their handlers: 0 for a heading, -1 beyond the last row
-//   or column. A click on a heading does not move the current cell.
+//   or column. A click on a heading does not by itself move the current cell.
 // * scrolled() is raised whenever either scroll bar moves, lostFocus() when the grid loses
 //   the keyboard focus to another widget of the program.
 //
@@ -55,8 +61,8 @@ class FlexGrid : public QWidget {
     QString text() const;
     void setText(const QString& text);
 
-    // The current cell, always in rows >= 1 and columns >= 1. Positions outside that range
-    // or beyond the grid are ignored.
+    // The current cell, always in rows >= 1 and columns >= 0 (column 0: the row's heading).
+    // Positions outside that range or beyond the grid are ignored.
     int row() const;
     int col() const;
     void setRow(int row);
@@ -77,7 +83,8 @@ class FlexGrid : public QWidget {
     void beginUpdate();
     void endUpdate();
 
-    // Position and size of the current cell, relative to this widget.
+    // Position and size of the current cell, relative to this widget (for a heading, its
+    // section of the heading column).
     QRect cellRect() const;
     int colWidth(int col) const;
     void setColWidth(int col, int width);
@@ -110,7 +117,8 @@ class FlexGrid : public QWidget {
   private:
     void trackMouse(QObject* part, const QPoint& position);
     void followLeftButton(QEvent::Type type);
-    void keepCurrentCellValid();
+    void keepCurrentCellValid(bool onHeading = false);
+    void makeHeadingCurrent(int row);
 
     FlexGridModel* model_;
     FlexGridView* view_;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include "windows/grid/CellSelectionModel.h"
@@ -49,6 +50,17 @@ FlexGridView::FlexGridView(FlexGridModel* model, QWidget* parent)
 
 void FlexGridView::keyboardSearch(const QString& /*search*/) {
     // Typing on the grid does not jump to a cell starting with the typed text.
+}
+
+void FlexGridView::keyPressEvent(QKeyEvent* event) {
+    // The view takes a row's first cell as current while the row's heading is; Right goes
+    // from the heading to that cell rather than past it.
+    if (cellSelection_->headingIsCurrent() && event->key() == Qt::Key_Right) {
+        setCurrentIndex(currentIndex());
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void FlexGridView::focusOutEvent(QFocusEvent* event) {

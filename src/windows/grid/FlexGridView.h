@@ -32,6 +32,7 @@ class FlexGridView : public QTableView {
     void focusLost();
 
   protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void updateGeometries() override;
 

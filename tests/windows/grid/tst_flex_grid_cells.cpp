@@ -218,7 +218,7 @@ class FlexGridCellsTest : public QObject {
         QTest::newRow("inside") << 3 << 2 << 3 << 2;
         QTest::newRow("last cell") << 4 << 5 << 4 << 5;
         QTest::newRow("heading row ignored") << 0 << 2 << 2 << 3;
-        QTest::newRow("heading column ignored") << 3 << 0 << 2 << 3;
+        QTest::newRow("left of the heading column ignored") << 3 << -1 << 2 << 3;
         QTest::newRow("beyond last row ignored") << 5 << 2 << 2 << 3;
         QTest::newRow("beyond last column ignored") << 3 << 6 << 2 << 3;
     }
@@ -251,6 +251,56 @@ class FlexGridCellsTest : public QObject {
         QCOMPARE(QPoint(grid.row(), grid.col()), QPoint(4, 1));
         grid.setCol(5);
         QCOMPARE(QPoint(grid.row(), grid.col()), QPoint(4, 5));
+    }
+
+    // The program may make a row's heading the current cell: the cell is that heading, its
+    // text the heading's, no cell is selected, and its place is the heading's section.
+    void headingColumnAsTheCurrentCell() {
+        QWidget window;
+        auto* grid = new FlexGrid(&window);
+        grid->setGeometry(10, 20, 300, 200);
+        grid->setRows(40);
+        grid->setCols(5);
+        grid->setColWidth(0, 55);
+        grid->setTextMatrix(30, 0, "30");
+        window.resize(400, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        grid->setCurrentCell(2, 3);
+
+        grid->setCurrentCell(30, 0);
+
+        QCOMPARE(QPoint(grid->row(), grid->col()), QPoint(30, 0));
+        QCOMPARE(grid->text(), QString("30"));
+        QVERIFY(grid->view()->selectionModel()->selectedIndexes().isEmpty());
+        QCOMPARE(grid->selectedArea(), QRect(0, 30, 1, 1));
+        QHeaderView* side = grid->view()->verticalHeader();
+        const QRect section(
+            side->viewport()->mapTo(grid, QPoint(0, side->sectionViewportPosition(29))),
+            QSize(55, side->sectionSize(29)));
+        QCOMPARE(grid->cellRect(), section);
+        QVERIFY(grid->rect().contains(grid->cellRect()));
+
+        // setRow moves along the heading column; setCol leaves it.
+        grid->setRow(4);
+        QCOMPARE(QPoint(grid->row(), grid->col()), QPoint(4, 0));
+        grid->setCol(2);
+        QCOMPARE(QPoint(grid->row(), grid->col()), QPoint(4, 2));
+        QCOMPARE(grid->view()->selectionModel()->selectedIndexes(),
+                 QModelIndexList{grid->view()->currentIndex()});
+    }
+
+    void shrinkingPastACurrentHeadingKeepsAHeadingInTheGrid() {
+        FlexGrid grid;
+        grid.setRows(8);
+        grid.setCols(4);
+        grid.setCurrentCell(7, 0);
+
+        grid.setRows(5);
+        grid.setCols(2);
+
+        QCOMPARE(QPoint(grid.row(), grid.col()), QPoint(4, 0));
+        QVERIFY(grid.view()->selectionModel()->selectedIndexes().isEmpty());
     }
 
     void shrinkingPastTheCurrentCellKeepsItInTheGrid() {

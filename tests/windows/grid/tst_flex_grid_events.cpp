@@ -179,6 +179,8 @@ class FlexGridEventsTest : public QObject {
         QTest::newRow("setRow") << "setRow" << QPoint(5, 2);
         QTest::newRow("setCol") << "setCol" << QPoint(3, 4);
         QTest::newRow("setCurrentCell") << "setCurrentCell" << QPoint(6, 5);
+        QTest::newRow("setCol to the heading") << "setCol" << QPoint(3, 0);
+        QTest::newRow("setCurrentCell to a heading") << "setCurrentCell" << QPoint(6, 0);
     }
     void leaveCellRunsBeforeAProgramMove() {
         QFETCH(QString, setter);
@@ -265,6 +267,78 @@ class FlexGridEventsTest : public QObject {
         QCOMPARE(CurrentCell(*grid), target);
     }
 
+    // Whatever moves the current cell away from a heading leaves it first, even onto the
+    // row's first cell, which the view holds as current meanwhile.
+    void leaveCellWhenAHeadingIsLeft_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QPoint>("target");
+        QTest::newRow("program, to the row's first cell") << "set 3 1" << QPoint(3, 1);
+        QTest::newRow("program, to another cell") << "set 5 4" << QPoint(5, 4);
+        QTest::newRow("program, to another heading") << "set 5 0" << QPoint(5, 0);
+        QTest::newRow("setRow") << "row 6" << QPoint(6, 0);
+        QTest::newRow("click on the row's first cell") << "click 3 1" << QPoint(3, 1);
+        QTest::newRow("click on another cell") << "click 4 2" << QPoint(4, 2);
+        QTest::newRow("right") << "key right" << QPoint(3, 1);
+        QTest::newRow("down") << "key down" << QPoint(4, 1);
+        QTest::newRow("up") << "key up" << QPoint(2, 1);
+    }
+    void leaveCellWhenAHeadingIsLeft() {
+        QFETCH(QString, action);
+        QFETCH(QPoint, target);
+        GridWindow window;
+        QVERIFY(window.showActive());
+        FlexGrid* grid = window.grid;
+        grid->setCurrentCell(3, 2);
+        grid->setCurrentCell(3, 0);
+        grid->setFocus();
+        LeaveRecorder leaves(grid);
+
+        const QStringList words = action.split(' ');
+        if (words[0] == "set") grid->setCurrentCell(words[1].toInt(), words[2].toInt());
+        if (words[0] == "row") grid->setRow(words[1].toInt());
+        if (words[0] == "click") ClickCell(*grid, words[1].toInt(), words[2].toInt());
+        if (action == "key right") QTest::keyClick(grid->view(), Qt::Key_Right);
+        if (action == "key down") QTest::keyClick(grid->view(), Qt::Key_Down);
+        if (action == "key up") QTest::keyClick(grid->view(), Qt::Key_Up);
+
+        QCOMPARE(leaves.seen, QList<QPoint>{QPoint(3, 0)});
+        QCOMPARE(CurrentCell(*grid), target);
+        if (target.y() > 0) {
+            QTableView* view = grid->view();
+            QCOMPARE(view->selectionModel()->selectedIndexes(),
+                     QModelIndexList{view->currentIndex()});
+        }
+    }
+
+    void aHeadingMadeCurrentDoesNotScrollSideways() {
+        GridWindow window;
+        QVERIFY(window.showActive());
+        FlexGrid* grid = window.grid;
+        grid->setCurrentCell(1, 5);
+        QScrollBar* across = grid->view()->horizontalScrollBar();
+        QVERIFY(across->value() > 0);
+        const int scrolledTo = across->value();
+
+        grid->setCurrentCell(29, 0);
+
+        QCOMPARE(across->value(), scrolledTo);
+        QTableView* view = grid->view();
+        const int top = view->rowViewportPosition(28);
+        QVERIFY(top >= 0 && top + view->rowHeight(28) <= view->viewport()->height());
+    }
+
+    void noScrolledWhenAHeadingInSightIsMadeCurrent() {
+        GridWindow window;
+        QVERIFY(window.showActive());
+        FlexGrid* grid = window.grid;
+        grid->setCurrentCell(2, 5);
+        QSignalSpy scrolls(grid, &FlexGrid::scrolled);
+
+        grid->setCurrentCell(3, 0);
+
+        QCOMPARE(scrolls.count(), 0);
+    }
+
     void noLeaveCellWhenTheCellStays_data() {
         QTest::addColumn<QString>("action");
         QTest::newRow("set to the same cell") << "same";
@@ -277,13 +351,20 @@ class FlexGridEventsTest : public QObject {
         QTest::newRow("up from the first row") << "key up";
         QTest::newRow("typing a letter") << "key letter";
         QTest::newRow("tab") << "key tab";
+        QTest::newRow("set to the current heading") << "heading again";
+        QTest::newRow("click on another heading") << "click another heading";
+        QTest::newRow("left from a heading") << "key left";
     }
     void noLeaveCellWhenTheCellStays() {
         QFETCH(QString, action);
         GridWindow window;
         QVERIFY(window.showActive());
         FlexGrid* grid = window.grid;
-        grid->setCurrentCell(1, 2);
+        // The last three start from the heading of row 1.
+        const bool fromHeading =
+            QStringList{"heading again", "click another heading", "key left"}.contains(action);
+        const QPoint start = fromHeading ? QPoint(1, 0) : QPoint(1, 2);
+        grid->setCurrentCell(start.x(), start.y());
         grid->setTextMatrix(5, 2, "a cell starting with the letter");
         grid->setFocus();
         LeaveRecorder leaves(grid);
@@ -298,9 +379,12 @@ class FlexGridEventsTest : public QObject {
         if (action == "key up") QTest::keyClick(grid->view(), Qt::Key_Up);
         if (action == "key letter") QTest::keyClick(grid->view(), Qt::Key_A);
         if (action == "key tab") QTest::keyClick(grid->view(), Qt::Key_Tab);
+        if (action == "heading again") grid->setCurrentCell(1, 0);
+        if (action == "click another heading") ClickCell(*grid, 4, 0);
+        if (action == "key left") QTest::keyClick(grid->view(), Qt::Key_Left);
 
         QCOMPARE(leaves.seen, QList<QPoint>{});
-        QCOMPARE(CurrentCell(*grid), QPoint(1, 2));
+        QCOMPARE(CurrentCell(*grid), start);
     }
 
     void scrollBarsRaiseScrolled_data() {
