@@ -501,9 +501,12 @@ void frm_5tone::MSF_Chann_LeaveCell() {
 // Encode grid
 
 void frm_5tone::MSF_Encode_Click() {
-    if (keepRefusedCell(encodeEdit_)) return;
     const int row = MSF_Encode->mouseRow();
     const int col = MSF_Encode->mouseCol();
+    // A press makes a cell current, but not a code number: a click on one makes it current
+    // here, and so leaves the cell being edited.
+    if (row > 0) MSF_Encode->setCurrentCell(row, col);
+    if (keepRefusedCell(encodeEdit_)) return;
     if (row < 1 || col < 1) return;
     if (col > kEncodeFrame1 && MSF_Encode->textMatrix(row, kEncodeFrame1).isEmpty()) return;
     if (col == kEncodeStandard) {
@@ -538,9 +541,12 @@ void frm_5tone::MSF_Encode_DblClick() {
 // Decode grid
 
 void frm_5tone::MSF_Decode_Click() {
-    if (keepRefusedCell(decodeEdit_)) return;
     const int row = MSF_Decode->mouseRow();
     const int col = MSF_Decode->mouseCol();
+    // A press makes a cell current, but not a code number: a click on one makes it current
+    // here, and so leaves the cell being edited.
+    if (row > 0) MSF_Decode->setCurrentCell(row, col);
+    if (keepRefusedCell(decodeEdit_)) return;
     if (row < 1) return;
     selectDecodeCode(row - 1);
     if (col < 1) return;

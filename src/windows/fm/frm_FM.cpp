@@ -253,6 +253,12 @@ void frm_FM::EncodeFmRow(int n) {
 void frm_FM::MSF_Chann_Click() {
     const int row = MSF_Chann->mouseRow();
     const int col = MSF_Chann->mouseCol();
+    if (row > 0 && col == 0) {
+        // A preset number has no editor; the cell being edited is left and commits, as a
+        // click on another cell leaves it.
+        MSF_Chann->setCurrentCell(row, 0);
+        return;
+    }
     if (row < 1 || (col != kFrequencyColumn && col != kNameColumn)) {
         hideCellEditor();
         return;

@@ -376,10 +376,13 @@ void frm_2tone::toneBoxLostFocus(TextBox* box) {
 // The encode grid
 
 void frm_2tone::MSF_Encode_Click() {
+    const int row = MSF_Encode->mouseRow();
     const int col = MSF_Encode->mouseCol();
-    if (MSF_Encode->mouseRow() < 1 ||
-        (col != kFirstFrequencyColumn && col != kSecondFrequencyColumn))
-        return;
+    if (row < 1) return;
+    // A press makes a cell current, but not a code number: a click on one makes it current
+    // here, and so leaves the cell being edited.
+    MSF_Encode->setCurrentCell(row, col);
+    if (col != kFirstFrequencyColumn && col != kSecondFrequencyColumn) return;
     MSF_Encode->placeOverCurrentCell(Text_Encode);
     Text_Encode->show();
     Text_Encode->setFocus();
@@ -416,6 +419,9 @@ void frm_2tone::MSF_Decode_Click() {
     if (row < 1) return;
     leaveToneBox();
     selectDecodeCode(row - 1);
+    // A press makes a cell current, but not a code number: a click on one makes it current
+    // here, and so leaves the cell being edited.
+    MSF_Decode->setCurrentCell(row, col);
     if (col < 1) return;
     Combo_Decode->setText(QString());
     MSF_Decode->placeOverCurrentCell(Combo_Decode, false);

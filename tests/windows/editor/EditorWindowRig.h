@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -62,9 +63,17 @@ struct EditorWindowRig : LinkRig {
     bool activated = false;
 };
 
-// A mouse click on cell (row, col) of a grid, scrolled into view first.
+// A mouse click on cell (row, col) of a grid, scrolled into view first; column 0 is the
+// heading of the row.
 inline void ClickCell(FlexGrid* grid, int row, int col) {
     QTableView* view = grid->view();
+    if (col == 0) {
+        QHeaderView* side = view->verticalHeader();
+        view->scrollTo(view->model()->index(row - 1, 0));
+        const int y = side->sectionViewportPosition(row - 1) + side->sectionSize(row - 1) / 2;
+        QTest::mouseClick(side->viewport(), Qt::LeftButton, {}, QPoint(side->width() / 2, y));
+        return;
+    }
     const QModelIndex index = view->model()->index(row - 1, col - 1);
     view->scrollTo(index);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());

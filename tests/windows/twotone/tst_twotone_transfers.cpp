@@ -189,9 +189,9 @@ class TwoToneTransfersTest : public QObject {
         for (int offset = 0x120; offset < 0x12C; ++offset)
             QCOMPARE(int(memory(offset)), 0xFF);
         QCOMPARE(int(memory(0x130)), 0xFF);
-        QCOMPARE(int(memory(0x133)), 0);     // code 4 slot 2 "A-B"
-        QCOMPARE(int(memory(0x140)), 2);     // code 5 slot 1 "A-D"
-        QCOMPARE(int(memory(0x141)), 0xFF);  // its response never left its list
+        QCOMPARE(int(memory(0x133)), 0);  // code 4 slot 2 "A-B"
+        QCOMPARE(int(memory(0x140)), 2);  // code 5 slot 1 "A-D"
+        QCOMPARE(int(memory(0x141)), 2);  // "2.Transpond", left by the click on code 3
         QCOMPARE(int(memory(0x100)), 0);
         QCOMPARE(int(memory(0x101)), 1);
         QCOMPARE(int(memory(0x102)), 1);
