@@ -10,6 +10,10 @@ inline constexpr Bilingual kRedo{"重做", "Redo"};
 inline constexpr Bilingual kCut{"剪切", "Cut"};
 inline constexpr Bilingual kCopy{"复制", "Copy"};
 inline constexpr Bilingual kPaste{"粘贴", "Paste"};
+// The text box's own entries, on the menu of an open frequency cell.
+inline constexpr Bilingual kCutText{"剪切文字", "Cut Text"};
+inline constexpr Bilingual kCopyText{"复制文字", "Copy Text"};
+inline constexpr Bilingual kPasteText{"粘贴文字", "Paste Text"};
 inline constexpr Bilingual kInsertChannel{"插入空信道", "Insert Empty Channel"};
 inline constexpr Bilingual kDeleteChannels{"删除信道", "Delete Channels"};
 inline constexpr Bilingual kMoveUp{"信道上移", "Move Channel Up"};

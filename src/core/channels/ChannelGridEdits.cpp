@@ -59,11 +59,15 @@ CellBlock ParseCellBlock(std::string_view text) {
     return block;
 }
 
+bool IsOneCell(const CellBlock& block) {
+    return block.size() == 1 && block.front().size() == 1;
+}
+
 std::vector<RefusedCell> PasteCellBlock(ChannelRows& rows, const CellArea& target,
                                         const CellBlock& block, double bandLow, double bandHigh) {
     std::vector<RefusedCell> refused;
     if (block.empty()) return refused;
-    const bool fill = block.size() == 1 && block.front().size() == 1;
+    const bool fill = IsOneCell(block);
     const int height = fill ? target.rowCount() : static_cast<int>(block.size());
     for (int dr = 0; dr < height; ++dr) {
         const int row = target.top + dr;

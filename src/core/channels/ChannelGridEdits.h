@@ -41,6 +41,9 @@ std::string FormatCellBlock(const ChannelRows& rows, const CellArea& area);
 // too), cells are separated by tabs. Nothing gives an empty block.
 CellBlock ParseCellBlock(std::string_view text);
 
+// True for a block of exactly one cell (one row, no tab).
+[[nodiscard]] bool IsOneCell(const CellBlock& block);
+
 // Puts `block` into the grid with its top-left cell at the top-left of `target`; a block of
 // one cell fills the whole target instead. Each cell goes through PutChannelCell, row by row
 // and left to right, so a pasted receive frequency prepares the channel for the cells after

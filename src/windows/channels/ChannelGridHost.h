@@ -22,6 +22,8 @@ class ChannelGridHost {
     virtual void followChannelCount() = 0;
     // Commits the open cell editor, if any, and closes it.
     virtual void finishEditing() = 0;
+    // Closes the open cell editor, if any, without storing its text, and selects its cell.
+    virtual void abandonEditing() = 0;
     [[nodiscard]] virtual bool transferRunning() const = 0;
     // A warning box titled "Operate prompt" in the language of the moment.
     virtual void warnUser(const std::string& text) = 0;

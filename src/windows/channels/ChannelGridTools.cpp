@@ -3,8 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 
 #include "core/channels/ChannelColumns.h"
@@ -28,6 +32,14 @@ QString CellLine(const RefusedCell& cell, int language) {
         .arg(cell.row)
         .arg(qt(ChannelColumnName(cell.col, language)), qt(cell.text),
              qt(CellRefusalReason(cell.reason).pick(language)));
+}
+
+CellBlock ClipboardCells() {
+    return ParseCellBlock(utf8(QApplication::clipboard()->text()));
+}
+
+bool HoldsSeveralCells(const CellBlock& block) {
+    return !block.empty() && !IsOneCell(block);
 }
 
 }  // namespace
@@ -99,22 +111,86 @@ QAction* ChannelGridTools::addAction(const char* name, const Bilingual& caption,
 QMenu* ChannelGridTools::contextMenu(QWidget* parent) {
     auto* menu = new QMenu(parent);
     menu->setObjectName("Menu_channel_grid");
+    addGridEntries(*menu, false);
+    return menu;
+}
+
+QMenu* ChannelGridTools::editorMenu(QWidget* parent, QLineEdit* textBox) {
+    auto* menu = new QMenu(parent);
+    menu->setObjectName("Menu_channel_grid");
+    if (textBox != nullptr) {
+        addTextEntries(*menu, *textBox);
+        menu->addSeparator();
+    }
+    addGridEntries(*menu, true);
+    return menu;
+}
+
+void ChannelGridTools::addGridEntries(QMenu& menu, bool overEditor) {
     const bool idle = !host_.transferRunning();
     for (QAction* action : actions_) {
         const QString name = action->objectName();
-        auto* entry = menu->addAction(action->text());
+        const bool clipboardEntry =
+            name == "Action_cut" || name == "Action_copy" || name == "Action_paste";
+        auto* entry = menu.addAction(action->text());
         entry->setObjectName(name);
-        entry->setShortcuts(action->shortcuts());
+        // In an editor these keys are the editor's own (but for a block of cells pasted).
+        if (!(overEditor && clipboardEntry)) entry->setShortcuts(action->shortcuts());
         bool enabled = idle || name == "Action_copy" || name == "Action_export_csv";
         if (action == undo_) enabled = idle && history_.stack().canUndo();
         if (action == redo_) enabled = idle && history_.stack().canRedo();
         entry->setEnabled(enabled);
-        connect(entry, &QAction::triggered, action, &QAction::trigger);
+        if (overEditor && name == "Action_paste") {
+            connect(entry, &QAction::triggered, this, &ChannelGridTools::pasteOverEditor);
+        } else {
+            connect(entry, &QAction::triggered, action, &QAction::trigger);
+        }
         if (name == "Action_redo" || name == "Action_paste" || name == "Action_move_down" ||
             name == "Action_set_column")
-            menu->addSeparator();
+            menu.addSeparator();
     }
-    return menu;
+}
+
+void ChannelGridTools::addTextEntries(QMenu& menu, QLineEdit& textBox) {
+    const auto add = [&](const char* name, const Bilingual& caption, QKeySequence::StandardKey key,
+                         bool enabled, const std::function<void()>& edit) {
+        auto* entry = menu.addAction(qt(caption.pick(captionLanguage_)));
+        entry->setObjectName(name);
+        entry->setShortcut(key);
+        entry->setEnabled(enabled);
+        connect(entry, &QAction::triggered, &textBox, edit);
+    };
+    const bool selected = textBox.hasSelectedText();
+    add("Action_cut_text", texts::kCutText, QKeySequence::Cut, selected,
+        [&textBox] { textBox.cut(); });
+    add("Action_copy_text", texts::kCopyText, QKeySequence::Copy, selected,
+        [&textBox] { textBox.copy(); });
+    // A block of several cells in one text box is never a frequency; the grid's Paste takes it.
+    add("Action_paste_text", texts::kPasteText, QKeySequence::Paste, IsOneCell(ClipboardCells()),
+        [&textBox] { textBox.paste(); });
+}
+
+void ChannelGridTools::serveCellEditors(QLineEdit* textBox, QComboBox* dropDown) {
+    textBox_ = textBox;
+    for (QObject* editor : {static_cast<QObject*>(textBox), static_cast<QObject*>(dropDown),
+                            static_cast<QObject*>(dropDown->lineEdit())})
+        editor->installEventFilter(this);
+}
+
+bool ChannelGridTools::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) &&
+        HoldsSeveralCells(ClipboardCells())) {
+        pasteOverEditor();
+        return true;
+    }
+    if (event->type() == QEvent::ContextMenu) {
+        QMenu* menu = editorMenu(&host_.channelGrid(), watched == textBox_ ? textBox_ : nullptr);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 CellArea ChannelGridTools::selection() const {
@@ -155,6 +231,12 @@ void ChannelGridTools::cut() {
 void ChannelGridTools::paste() {
     if (!readyToChange()) return;
     pasteText(utf8(QApplication::clipboard()->text()), texts::kPaste);
+}
+
+void ChannelGridTools::pasteOverEditor() {
+    if (host_.transferRunning()) return;
+    host_.abandonEditing();
+    paste();
 }
 
 void ChannelGridTools::pasteText(const std::string& text, const Bilingual& stepName) {

@@ -87,10 +87,13 @@ frm_chann::frm_chann(AppContext& context, QWidget& mainWindow, QWidget* parent)
     connect(Combo_edit, &OverlayDropDown::keyPressed, this, &frm_chann::Combo_edit_KeyPress);
     connect(Combo_edit, &OverlayDropDown::changed, this, &frm_chann::Combo_edit_Change);
     connect(Combo_edit, &OverlayDropDown::gotFocus, this, &frm_chann::Combo_edit_GotFocus);
+    connect(MSF_Chann, &FlexGrid::rowHeadingPressed, this, &frm_chann::MSF_Chann_RowHeadingPress);
+    connect(MSF_Chann, &FlexGrid::rowHeadingDragged, this, &frm_chann::MSF_Chann_RowHeadingDrag);
     MSF_Chann->setRangeSelection(true);
     MSF_Chann->view()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(MSF_Chann->view(), &QWidget::customContextMenuRequested, this,
             &frm_chann::showContextMenu);
+    tools_->serveCellEditors(Text_Edit, Combo_edit);
 
     installEngine(plan_);
 
@@ -144,6 +147,12 @@ void frm_chann::showContextMenu(const QPoint& position) {
 
 void frm_chann::finishEditing() {
     if (editorOpen_) commit(editRow_, editCol_, false);
+}
+
+void frm_chann::abandonEditing() {
+    if (!editorOpen_) return;
+    closeEditors();
+    MSF_Chann->selectArea(QRect(editCol_, editRow_, 1, 1));
 }
 
 bool frm_chann::transferRunning() const {
@@ -234,18 +243,20 @@ void frm_chann::MSF_Chann_LeaveCell() {
     commit(editRow_, editCol_, false);
 }
 
-void frm_chann::commit(int row, int col, bool byEnter) {
+bool frm_chann::commit(int row, int col, bool byEnter) {
     history_.begin(steps::kStepCell);
     MSF_Chann->hideOverlay(Text_Edit);
+    bool stored = true;
     if (col == 1) {
         commitReceiveFrequency(row, byEnter);
     } else if (col == 2) {
-        commitTransmitFrequency(row);
+        stored = commitTransmitFrequency(row);
     } else if (col >= kFirstToneColumn && col <= kLastColumn) {
         setCell(row, col, Combo_edit->text());
     }
     if (!byEnter) closeEditors();
     history_.end();
+    return stored;
 }
 
 void frm_chann::commitReceiveFrequency(int row, bool byEnter) {
@@ -271,25 +282,26 @@ void frm_chann::commitReceiveFrequency(int row, bool byEnter) {
     if ((accepted || byEnter) && cell(row, 2).trimmed().isEmpty()) setCell(row, 2, cell(row, 1));
 }
 
-void frm_chann::commitTransmitFrequency(int row) {
+bool frm_chann::commitTransmitFrequency(int row) {
     const QString typed = Text_Edit->text().trimmed();
     if (cell(row, 1).trimmed().isEmpty() && !typed.isEmpty()) {
         warn(texts::kRxFirst);
         Text_Edit->clear();
-        return;
+        return false;
     }
     if (typed.isEmpty()) {
         setCell(row, 2, QString());
         setCell(row, 4, QString());
-        return;
+        return true;
     }
     if (const auto accepted = AcceptFrequency(utf8(typed), state_.Band_Low, state_.Band_High)) {
         setCell(row, 2, qt(*accepted));
-        return;
+        return true;
     }
     warn(texts::kTxOutOfRange);
     setCell(row, 2, qt(CanonicalMHz(state_.Band_Low)));
     setCell(row, 4, "OFF");
+    return true;
 }
 
 void frm_chann::closeEditors() {
@@ -339,6 +351,30 @@ void frm_chann::Combo_edit_Change() {
 
 void frm_chann::Combo_edit_GotFocus() {
     comboText_ = Combo_edit->text();
+}
+
+// A press on a channel number selects that channel's whole row, and a drag from there over
+// other numbers the channels between. An open editor is first committed as leaving its cell
+// commits it; when its text is refused, the editor stays open and nothing is selected.
+void frm_chann::MSF_Chann_RowHeadingPress() {
+    channelAnchor_ = 0;
+    const int row = MSF_Chann->mouseRow();  // before a message moves the mouse elsewhere
+    if (editorOpen_ && !commit(editRow_, editCol_, false)) {
+        openEditor(editRow_, editCol_);
+        return;
+    }
+    channelAnchor_ = row;
+    selectChannels(row, row);
+}
+
+void frm_chann::MSF_Chann_RowHeadingDrag() {
+    if (channelAnchor_ > 0) selectChannels(channelAnchor_, MSF_Chann->mouseRow());
+}
+
+void frm_chann::selectChannels(int anchor, int other) {
+    MSF_Chann->setCurrentCell(anchor, MSF_Chann->col());
+    MSF_Chann->selectArea(
+        QRect(QPoint(1, std::min(anchor, other)), QPoint(kLastColumn, std::max(anchor, other))));
 }
 
 void frm_chann::MSF_Chann_Scroll() {

@@ -48,12 +48,17 @@ class frm_chann : public EditorWindow, private ChannelGridAccess, private Channe
     void Combo_edit_KeyPress(int charCode);
     void Combo_edit_Change();
     void Combo_edit_GotFocus();
+    // The channel numbers select whole channels for the row tools.
+    void MSF_Chann_RowHeadingPress();
+    void MSF_Chann_RowHeadingDrag();
+    void selectChannels(int anchor, int other);
 
     void openEditor(int row, int col);
     // Commits the open editor's text into (row, col). `byEnter` is the Enter key's variant.
-    void commit(int row, int col, bool byEnter);
+    // False when the text was refused and the cell kept its value.
+    bool commit(int row, int col, bool byEnter);
     void commitReceiveFrequency(int row, bool byEnter);
-    void commitTransmitFrequency(int row);
+    bool commitTransmitFrequency(int row);
     void closeEditors();
     void moveTo(int row, int col);
     void giveDefaults(int row);
@@ -83,6 +88,7 @@ class frm_chann : public EditorWindow, private ChannelGridAccess, private Channe
     void encodeChannel(int n) override { encodeRow(n); }
     void followChannelCount() override { Form_Activate(); }
     void finishEditing() override;
+    void abandonEditing() override;
     [[nodiscard]] bool transferRunning() const override;
     void warnUser(const std::string& text) override;
 
@@ -102,6 +108,8 @@ class frm_chann : public EditorWindow, private ChannelGridAccess, private Channe
     int editRow_ = 0;
     int editCol_ = 0;
     QString comboText_;
+    // The channel whose number the held mouse button pressed; 0 when none.
+    int channelAnchor_ = 0;
 };
 
 }  // namespace orvex

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "windows/grid/CellSelectionModel.h"
 #include "windows/grid/FlexGridModel.h"
@@ -227,6 +228,8 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         trackMouse(watched, mouse->position().toPoint());
         if (mouse->button() == Qt::LeftButton) followLeftButton(type);
+        if (watched == view_->verticalHeader()->viewport())
+            followRowHeadings(type, mouse->button(), mouse->buttons());
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -250,6 +253,23 @@ void FlexGrid::followLeftButton(QEvent::Type type) {
             break;
         default:
             break;
+    }
+}
+
+void FlexGrid::followRowHeadings(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
+    if (type == QEvent::MouseButtonPress && button == Qt::LeftButton) {
+        headingDragRow_ = std::max(mouseRow_, 0);
+        if (headingDragRow_ > 0) emit rowHeadingPressed();
+    } else if (type == QEvent::MouseMove && headingDragRow_ > 0) {
+        // A press whose release went elsewhere (a message box shown meanwhile) ends here.
+        if (!held.testFlag(Qt::LeftButton)) {
+            headingDragRow_ = 0;
+        } else if (mouseRow_ > 0 && mouseRow_ != headingDragRow_) {
+            headingDragRow_ = mouseRow_;
+            emit rowHeadingDragged();
+        }
+    } else if (type == QEvent::MouseButtonRelease && button == Qt::LeftButton) {
+        headingDragRow_ = 0;
     }
 }
 

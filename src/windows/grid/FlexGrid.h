@@ -32,6 +32,11 @@ class FlexGridView;
 //   or column. A click on a heading does not by itself move the current cell.
 // * scrolled() is raised whenever either scroll bar moves, lostFocus() when the grid loses
 //   the keyboard focus to another widget of the program.
+// * rowHeadingPressed() follows a left mouse press on a row heading (column 0 of a row >= 1),
+//   before clicked(); rowHeadingDragged() follows each move of the held button from there
+//   onto another row heading (above or below the headings, nothing). mouseRow() gives the
+//   row in their handlers. The grid itself selects nothing then: a window that selects whole
+//   rows from their headings does it with setCurrentCell() and selectArea().
 //
 // Cells are never edited in place: an editor window lays its own editors (OverlayTextBox,
 // OverlayDropDown) over the current cell with placeOverCurrentCell() and hides them with
@@ -109,6 +114,8 @@ class FlexGrid : public QWidget {
     void leaveCell();
     void scrolled();
     void lostFocus();
+    void rowHeadingPressed();
+    void rowHeadingDragged();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -119,6 +126,7 @@ class FlexGrid : public QWidget {
     void followLeftButton(QEvent::Type type);
     void keepCurrentCellValid(bool onHeading = false);
     void makeHeadingCurrent(int row);
+    void followRowHeadings(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held);
 
     FlexGridModel* model_;
     FlexGridView* view_;
@@ -126,6 +134,7 @@ class FlexGrid : public QWidget {
     int mouseCol_ = -1;
     bool pressed_ = false;
     bool doubleClicking_ = false;
+    int headingDragRow_ = 0;  // the row heading under a held button, 0 when none is held
 };
 
 }  // namespace orvex

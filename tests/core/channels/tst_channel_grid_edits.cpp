@@ -137,14 +137,23 @@ class ChannelGridEditsTest : public QObject {
     void parseCellBlock_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("spreadsheet CR LF") << "a\tb\r\nc\td\r\n" << QStringList{"a|b", "c|d"};
-        QTest::newRow("no last line break") << "a\tb" << QStringList{"a|b"};
-        QTest::newRow("empty cells kept") << "\t\tx\n" << QStringList{"||x"};
-        QTest::newRow("nothing") << "" << QStringList{};
+        QTest::addColumn<bool>("oneCell");
+        QTest::newRow("spreadsheet CR LF") << "a\tb\r\nc\td\r\n"
+                                           << QStringList{"a|b", "c|d"} << false;
+        QTest::newRow("no last line break") << "a\tb" << QStringList{"a|b"} << false;
+        QTest::newRow("empty cells kept") << "\t\tx\n" << QStringList{"||x"} << false;
+        QTest::newRow("nothing") << "" << QStringList{} << false;
+        QTest::newRow("one cell copied") << "146.5\r\n" << QStringList{"146.5"} << true;
+        QTest::newRow("one cell typed") << "146.5" << QStringList{"146.5"} << true;
+        QTest::newRow("one cell and an empty one") << "146.5\t" << QStringList{"146.5|"} << false;
+        QTest::newRow("one cell and an empty row") << "146.5\n\n"
+                                                   << QStringList{"146.5", ""} << false;
     }
     void parseCellBlock() {
         QFETCH(QString, text);
         QFETCH(QStringList, rows);
+        QFETCH(bool, oneCell);
+        QCOMPARE(IsOneCell(ParseCellBlock(text.toStdString())), oneCell);
         QStringList got;
         for (const auto& row : ParseCellBlock(text.toStdString())) {
             QStringList cells;

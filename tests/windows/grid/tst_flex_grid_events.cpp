@@ -173,6 +173,62 @@ class FlexGridEventsTest : public QObject {
         QCOMPARE(CurrentCell(*grid), QPoint(1, 1));
     }
 
+    // A press on a row heading and a drag over others report each row reached, and move
+    // neither the current cell nor the selection.
+    void rowHeadingPressAndDrag() {
+        GridWindow window;
+        QVERIFY(window.showActive());
+        FlexGrid* grid = window.grid;
+        grid->setRangeSelection(true);
+        QList<int> pressed;
+        QList<int> dragged;
+        connect(grid, &FlexGrid::rowHeadingPressed, grid, [&] { pressed << grid->mouseRow(); });
+        connect(grid, &FlexGrid::rowHeadingDragged, grid, [&] { dragged << grid->mouseRow(); });
+        QSignalSpy clicks(grid, &FlexGrid::clicked);
+        QSignalSpy leaves(grid, &FlexGrid::leaveCell);
+        const MouseSpot from = SpotOf(*grid, 2, 0);
+
+        QTest::mousePress(from.widget, Qt::LeftButton, {}, from.position);
+        for (int row : {2, 3, 3, 5, 4})
+            QTest::mouseMove(from.widget, SpotOf(*grid, row, 0).position);
+        QTest::mouseMove(from.widget, QPoint(from.position.x(), -5));  // above the headings
+        QTest::mouseRelease(from.widget, Qt::LeftButton, {}, SpotOf(*grid, 4, 0).position);
+        // The next press starts from its own row.
+        QTest::mousePress(from.widget, Qt::LeftButton, {}, SpotOf(*grid, 6, 0).position);
+        QTest::mouseMove(from.widget, SpotOf(*grid, 7, 0).position);
+        QTest::mouseRelease(from.widget, Qt::LeftButton, {}, SpotOf(*grid, 7, 0).position);
+
+        QCOMPARE(pressed, QList<int>({2, 6}));
+        QCOMPARE(dragged, QList<int>({3, 5, 4, 7}));
+        QCOMPARE(clicks.count(), 2);
+        QCOMPARE(leaves.count(), 0);
+        QCOMPARE(CurrentCell(*grid), QPoint(1, 1));
+        QCOMPARE(grid->selectedArea(), QRect(1, 1, 1, 1));
+    }
+
+    void noRowHeadingPressElsewhere_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::newRow("cell") << 3 << 2;
+        QTest::newRow("heading row") << 0 << 2;
+        QTest::newRow("corner") << 0 << 0;
+    }
+    void noRowHeadingPressElsewhere() {
+        QFETCH(int, row);
+        QFETCH(int, col);
+        GridWindow window;
+        QVERIFY(window.showActive());
+        FlexGrid* grid = window.grid;
+        QSignalSpy pressed(grid, &FlexGrid::rowHeadingPressed);
+        QSignalSpy dragged(grid, &FlexGrid::rowHeadingDragged);
+        const MouseSpot spot = SpotOf(*grid, row, col);
+        QTest::mousePress(spot.widget, Qt::LeftButton, {}, spot.position);
+        QTest::mouseMove(spot.widget, spot.position + QPoint(0, 40));
+        QTest::mouseRelease(spot.widget, Qt::LeftButton, {}, spot.position);
+        QCOMPARE(pressed.count(), 0);
+        QCOMPARE(dragged.count(), 0);
+    }
+
     void leaveCellRunsBeforeAProgramMove_data() {
         QTest::addColumn<QString>("setter");
         QTest::addColumn<QPoint>("target");
