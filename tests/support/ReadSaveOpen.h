@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <variant>
@@ -41,7 +42,8 @@ struct ChannelEditor {
 
 // The channel editor's save: rows 1 to 16 encoded into a copy of the write image, then the file.
 inline std::string SaveChannels(const ChannelEditor& editor, double bandLow) {
-    WriteImage image = editor.image;
+    const auto copy = std::make_unique<WriteImage>(editor.image);
+    WriteImage& image = *copy;
     for (int n = 1; n <= kChannelRows; ++n) {
         const ChannelRecord record =
             EncodeChannelRow(editor.rows[static_cast<std::size_t>(n)], bandLow);
@@ -61,7 +63,9 @@ inline std::string ToneAsWritten(const std::string& text) {
 inline std::vector<std::string> ChannelReadSaveOpen(std::span<const std::uint8_t> area,
                                                     std::span<const std::uint8_t> carried,
                                                     double bandLow) {
-    ChannelEditor read;
+    // On the heap: the write image is large.
+    const auto readEditor = std::make_unique<ChannelEditor>();
+    ChannelEditor& read = *readEditor;
     for (int n = 1; n <= kChannelRows; ++n) {
         ChannelRecord record;
         std::copy_n(area.begin() + (n - 1) * static_cast<std::ptrdiff_t>(kChannelRecordBytes),
@@ -73,7 +77,8 @@ inline std::vector<std::string> ChannelReadSaveOpen(std::span<const std::uint8_t
     }
     const std::string file = SaveChannels(read, bandLow);
 
-    ChannelEditor opened;  // Clear empties the rows; the write image stays
+    const auto openedEditor = std::make_unique<ChannelEditor>();
+    ChannelEditor& opened = *openedEditor;  // Clear empties the rows; the write image stays
     opened.image = read.image;
     const ChannelFileParse parsed = ParseChannelFile(file);
     if (const auto* fault = std::get_if<ChannelFileError>(&parsed))
