@@ -73,9 +73,9 @@ ChannelRecord EncodeChannelRow(const ChannelRow& row, double bandLow) {
     record.fill(kEmpty);
     if (cell(kCellRxFrequency).empty()) return record;
 
-    PutBytes(record, 0, Freq_Encode(cell(kCellRxFrequency), bandLow));
+    PutBytes(record, 0, EncodeShownFrequency(cell(kCellRxFrequency), bandLow));
     // An empty text encodes as FF FF FF FF: no transmit frequency.
-    PutBytes(record, 4, Freq_Encode(cell(kCellTxFrequency), bandLow));
+    PutBytes(record, 4, EncodeShownFrequency(cell(kCellTxFrequency), bandLow));
     PutTone(record, 8, cell(kCellRxTone));
     PutTone(record, 10, cell(kCellTxTone));
     record[12] = CodeGroupByte(cell(kCellCodeGroup));

@@ -44,7 +44,9 @@ using ChannelRecord = std::array<std::uint8_t, kChannelRecordBytes>;
 enum class DecodeStyle { AfterRead, FromFile };
 
 // `bandLow` is the lowest frequency of the radio's band in MHz; it decides the width of the
-// frequency texts.
+// frequency texts. A frequency text that a read shows but the width would garble (another side
+// of 100 MHz, below 10 MHz, a nibble above 9) is written as the frequency it shows, so that a
+// read channel is written, saved and loaded as it was read (EncodeShownFrequency).
 ChannelRecord EncodeChannelRow(const ChannelRow& row, double bandLow);
 
 // Fills cells 1 to 11 of `row`.

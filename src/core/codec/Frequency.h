@@ -24,6 +24,14 @@ std::string Cov_Freq_Digits(const std::array<std::uint8_t, 8>& digits);
 // gives FF FF FF FF.
 FrequencyBytes Freq_Encode(std::string_view text, double bandLow);
 
+// A frequency cell's text to the bytes a write sends. Freq_Encode's digit positions serve
+// every text they give back unchanged through Cov_Freq, which covers every text typing
+// leaves. A text that Cov_Freq shows for some stored frequency but that the positions would
+// garble (below 10 MHz, from 1000 MHz, or on the other side of 100 MHz from `bandLow`, as a
+// read can bring them) is written as that frequency, so that it reads back as it was shown;
+// a nibble above 9 is used only from 1000 MHz up. Any other text goes by the positions.
+FrequencyBytes EncodeShownFrequency(std::string_view text, double bandLow);
+
 // The canonical text of a frequency given in MHz, rounded to the radio's 10 Hz step:
 // 145 -> "145.00000", 66.1 -> "66.10000", 145.123456 -> "145.12346".
 std::string CanonicalMHz(double megahertz);

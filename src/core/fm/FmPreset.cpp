@@ -36,7 +36,7 @@ bool IsShownInName(std::uint8_t code) {
 void PutFrequency(FmRecord& record, std::string_view text) {
     // The grid's text has its own width: nine characters from 100 MHz, eight below. Taking
     // the width from the frequency itself lets the channel codec's position rule read it.
-    const FrequencyBytes packed = Freq_Encode(text, LeadingNumber(text));
+    const FrequencyBytes packed = EncodeShownFrequency(text, LeadingNumber(text));
     for (std::size_t i = 0; i < packed.size(); ++i) {
         const std::uint8_t byte = packed[packed.size() - 1 - i];
         record[2 * i] = static_cast<std::uint8_t>(byte >> 4);

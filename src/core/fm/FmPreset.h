@@ -29,7 +29,9 @@ struct FmPresetRow {
 //
 // A row whose trimmed frequency text is empty encodes as an empty preset, whatever its name.
 // Otherwise the frequency text is taken by character position as the grid holds it (five
-// decimals, "0" put in front below 100 MHz; a missing or non-digit character is digit 0), and
+// decimals, "0" put in front below 100 MHz; a missing or non-digit character is digit 0), or,
+// where the positions would not give it back, as the frequency a read shows that way (8.9 MHz
+// shows as "8.9.0000"; see EncodeShownFrequency), and
 // the name is trimmed, cut to six characters and written in upper case; a character outside
 // printable ASCII is written as '?'.
 FmRecord EncodeFmRow(const FmPresetRow& row);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <utility>
 
 #include "core/codec/MessageText.h"
@@ -16,7 +15,7 @@ namespace orvex {
 
 namespace {
 
-constexpr std::uint8_t kEmptyLimit = 0xFF;
+constexpr std::uint8_t kEmptyLimit = 0xFF;  // an empty band box; a read shows it empty too
 constexpr std::size_t kDigitsPerLimit = 3;
 constexpr int kBandRecord = kFmFileRecords;
 constexpr long long kLowestChannelCount = 1;
@@ -45,39 +44,6 @@ FmRecord FileBandRecord(const FmSettings& settings) {
             std::fill_n(record.begin() + static_cast<std::ptrdiff_t>(box * kDigitsPerLimit),
                         kDigitsPerLimit, kEmptyLimit);
     return record;
-}
-
-// The first value of `record` (1-based) that a preset may not hold, with its fault.
-std::optional<FmPresetFileError> CheckPreset(const FmRecord& record, int n) {
-    for (std::size_t i = 0; i < kFmFrequencyDigits; ++i)
-        if (record[i] > 9)
-            return FaultAt(FmPresetFileFault::NotADigit, n, static_cast<int>(i) + 1,
-                           std::to_string(record[i]));
-    const FmPresetRow row = DecodeFmRecord(record, FmNameBlanks::Kept);
-    if (row.frequency.empty()) return std::nullopt;  // an empty preset: its name is not used
-    const double mhz = LeadingNumber(row.frequency);
-    if (mhz < kFmLowestMhz || mhz > kFmHighestMhz)
-        return FaultAt(FmPresetFileFault::FrequencyOutside, n, 1, row.frequency);
-    for (std::size_t i = kFmFrequencyDigits; i < record.size(); ++i) {
-        const std::uint8_t c = record[i];
-        if (c != 0xFF && (c < 0x20 || c > 0x7E))
-            return FaultAt(FmPresetFileFault::NotACharacter, n, static_cast<int>(i) + 1,
-                           std::to_string(c));
-    }
-    return std::nullopt;
-}
-
-std::optional<FmPresetFileError> CheckBandRecord(const FmRecord& record) {
-    for (std::size_t first = 0; first < 4 * kDigitsPerLimit; first += kDigitsPerLimit) {
-        const auto begin = record.begin() + static_cast<std::ptrdiff_t>(first);
-        const auto end = begin + kDigitsPerLimit;
-        if (std::all_of(begin, end, [](std::uint8_t d) { return d == kEmptyLimit; })) continue;
-        for (auto it = begin; it != end; ++it)
-            if (*it > 9)
-                return FaultAt(FmPresetFileFault::NotADigit, kBandRecord,
-                               static_cast<int>(it - record.begin()) + 1, std::to_string(*it));
-    }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -132,16 +98,14 @@ FmPresetFileParse ParseFmPresetFile(std::string_view text) {
 
     FmSettings settings;
     for (int n = 1; n <= kFmPresetCount; ++n) {
-        const FmRecord& record = records[static_cast<std::size_t>(n - 1)];
-        if (auto fault = CheckPreset(record, n)) return *fault;
-        FmPresetRow row = DecodeFmRecord(record, FmNameBlanks::Kept);
+        FmPresetRow row =
+            DecodeFmRecord(records[static_cast<std::size_t>(n - 1)], FmNameBlanks::Kept);
         // A name as the grid would take it typed: upper case, at most six characters, so
         // that what the editor shows is what it writes and saves.
         if (!row.frequency.empty()) row.name = CommitFmName(row.name, true).text;
         settings.presets[static_cast<std::size_t>(n - 1)] = std::move(row);
     }
     const FmRecord& band = records[kBandRecord - 1];
-    if (auto fault = CheckBandRecord(band)) return *fault;
     settings.bandBoxes = DecodeFmBandRecord(band);
     std::copy(band.begin() + kFmBandSpareOffset, band.end(), settings.bandSpare.begin());
     return settings;
@@ -169,15 +133,6 @@ constexpr Bilingual kTooManyValues{"FM 收音机参数文件在频段记录之�
                                    "The FM preset file goes on after the band record: \"%1\"."};
 constexpr Bilingual kValueOutOfRange{"FM 收音机参数文件中有超出 0 到 255 范围的数值：%1%2。",
                                      "The FM preset file holds a value outside 0 to 255: %1%2."};
-constexpr Bilingual kNotADigit{"FM 收音机参数文件中的频率数字不是 0 到 9：%1%2。",
-                               "The FM preset file holds a frequency digit that is not 0 to 9: "
-                               "%1%2."};
-constexpr Bilingual kFrequencyOutside{
-    "FM 收音机参数文件中的频率 %1 MHZ 超出 87.5 到 108 MHZ 的范围%2。",
-    "The FM preset file holds the frequency %1 MHZ, outside 87.5 to 108 MHZ%2."};
-constexpr Bilingual kNotACharacter{
-    "FM 收音机参数文件中的电台名称含有无法显示的字符代码 %1%2。",
-    "The FM preset file holds a station name character code that cannot be shown: %1%2."};
 
 constexpr Bilingual kAtFirstLine{"（文件第一行）", " (the first line of the file)"};
 constexpr Bilingual kAtPreset{"（第 %1 个预置电台，第 %2 个数值）", " (preset %1, value %2)"};
@@ -222,12 +177,6 @@ std::string FmPresetFileErrorText(const FmPresetFileError& error, int languageFl
             return FillPlaceholders(kTooManyValues.pick(languageFlag), {error.text});
         case FmPresetFileFault::ValueOutOfRange:
             return located(kValueOutOfRange);
-        case FmPresetFileFault::NotADigit:
-            return located(kNotADigit);
-        case FmPresetFileFault::FrequencyOutside:
-            return located(kFrequencyOutside);
-        case FmPresetFileFault::NotACharacter:
-            return located(kNotACharacter);
     }
     return kNoCount.str(languageFlag);
 }

@@ -19,17 +19,14 @@ inline constexpr long long kFmPresetFileMarker = 0x3000;
 inline constexpr int kFmFileRecords = kFmWriteBlocks;
 
 enum class FmPresetFileFault {
-    NoCount,           // nothing in the file but blanks and separators
-    NotANumber,        // a value that is not a decimal number
-    HasDecimals,       // a number with a decimal point
-    ChannelFile,       // the first line is a channel count: the file holds channels
-    UnknownKind,       // the first line is neither the preset marker nor a channel count
-    TooFewValues,      // the file ends before the band record is complete
-    TooManyValues,     // something follows the band record
-    ValueOutOfRange,   // a value below 0 or above 255
-    NotADigit,         // a frequency or band-limit byte above 9
-    FrequencyOutside,  // a preset frequency outside 87.5 to 108 MHz
-    NotACharacter,     // a name byte that is neither printable ASCII nor FF
+    NoCount,          // nothing in the file but blanks and separators
+    NotANumber,       // a value that is not a decimal number
+    HasDecimals,      // a number with a decimal point
+    ChannelFile,      // the first line is a channel count: the file holds channels
+    UnknownKind,      // the first line is neither the preset marker nor a channel count
+    TooFewValues,     // the file ends before the band record is complete
+    TooManyValues,    // something follows the band record
+    ValueOutOfRange,  // a value below 0 or above 255
 };
 
 struct FmPresetFileError {
@@ -48,8 +45,12 @@ using FmPresetFileParse = std::variant<FmSettings, FmPresetFileError>;
 std::string FormatFmPresetFile(const FmSettings& settings);
 
 // Checks the whole file before anything is used: either the file holds 16 presets and a band
-// record that are all valid, or the first fault is reported. Loading a saved file gives back
-// exactly the presets, names and band boxes that were saved.
+// record of values 0 to 255, or the first fault is reported. The records are decoded as a read
+// decodes the same bytes from the radio, so a file holds whatever a radio can: a frequency
+// outside the broadcast band, a digit above 9 (an empty preset or band box), any name byte.
+// Two things differ from a read: blanks within a name are kept, and a name is taken as the
+// grid takes it typed (upper case, at most six characters), which is what a write of it sends.
+// Loading a saved file gives back exactly the presets, names and band boxes that were saved.
 FmPresetFileParse ParseFmPresetFile(std::string_view text);
 
 // The fault in words; `languageFlag` 0 gives English, anything else Chinese.

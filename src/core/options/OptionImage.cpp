@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
+#include <string_view>
 
 #include "core/codec/NumberText.h"
 #include "core/options/OptionLists.h"
@@ -48,6 +50,52 @@ int LimitMhz(const std::string& text) {
     return value >= kHighestLimitMhz ? kHighestLimitMhz : static_cast<int>(value);
 }
 
+// A limit's two bytes: the hundreds nibble (the first byte's high bits are 0), then the tens
+// and units nibbles.
+struct LimitBytes {
+    int hundreds = 0;
+    int tensAndUnits = 0;
+};
+
+// The text a limit box shows for its stored nibbles, each nibble as its decimal value.
+std::string LimitText(const LimitBytes& bytes) {
+    return std::to_string(bytes.hundreds & 0x0F) + std::to_string(bytes.tensAndUnits >> 4) +
+           std::to_string(bytes.tensAndUnits & 0x0F);
+}
+
+// The value of one nibble as LimitText writes it: "0" to "15", nothing else.
+std::optional<int> NibbleText(std::string_view text) {
+    if (text.empty() || text.size() > 2 || (text.size() == 2 && text[0] != '1')) return {};
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return {};
+        value = 10 * value + (c - '0');
+    }
+    return value <= 15 ? std::optional<int>(value) : std::nullopt;
+}
+
+// The nibbles LimitText shows as `text`, shortest hundreds first (so "1105" is 0x01 0xA5).
+std::optional<LimitBytes> ShownNibbles(std::string_view text) {
+    for (std::size_t h = 1; h <= 2 && h < text.size(); ++h)
+        for (std::size_t t = 1; t <= 2 && h + t < text.size(); ++t) {
+            const auto hundreds = NibbleText(text.substr(0, h));
+            const auto tens = NibbleText(text.substr(h, t));
+            const auto units = NibbleText(text.substr(h + t));
+            if (hundreds && tens && units) return LimitBytes{*hundreds, *tens << 4 | *units};
+        }
+    return std::nullopt;
+}
+
+// A limit box as it is stored: its whole MHz as three decimal digits. A text that a read shows
+// for a nibble above 9 ("1105" for 0x01 0xA5), which the digits would not give back, keeps
+// those nibbles, so that what the box shows is what the radio gets and a saved file shows.
+LimitBytes EncodeLimit(const std::string& text) {
+    const int mhz = LimitMhz(text);
+    const LimitBytes digits{mhz / 100, (mhz / 10 % 10) << 4 | mhz % 10};
+    if (LimitText(digits) == text) return digits;
+    return ShownNibbles(text).value_or(digits);
+}
+
 }  // namespace
 
 OptionImage EncodeOptionImage(const OptionSettings& settings, const OptionOffsetTable& offsets) {
@@ -66,11 +114,9 @@ OptionImage EncodeOptionImage(const OptionSettings& settings, const OptionOffset
     Store(image, offsets, kFlagsSetting, flags);
 
     for (std::size_t limit = 0; limit < kOptionLimitCount; ++limit) {
-        const int mhz = LimitMhz(settings.limits[limit]);
-        const int tens = mhz / 10 % 10;
-        const int units = mhz % 10;
-        Store(image, offsets, LimitSetting(limit), mhz / 100);
-        Store(image, offsets, LimitSetting(limit) + 1, tens << 4 | units);
+        const LimitBytes bytes = EncodeLimit(settings.limits[limit]);
+        Store(image, offsets, LimitSetting(limit), bytes.hundreds);
+        Store(image, offsets, LimitSetting(limit) + 1, bytes.tensAndUnits);
     }
     return image;
 }
@@ -91,10 +137,8 @@ OptionSettings DecodeOptionImage(const OptionImage& image, const OptionOffsetTab
 
     // Each nibble is written as its decimal value, so a nibble above 9 shows as two digits.
     for (std::size_t limit = 0; limit < kOptionLimitCount; ++limit) {
-        const int hundreds = Load(image, offsets, LimitSetting(limit)) & 0x0F;
-        const int tensAndUnits = Load(image, offsets, LimitSetting(limit) + 1);
-        settings.limits[limit] = std::to_string(hundreds) + std::to_string(tensAndUnits >> 4) +
-                                 std::to_string(tensAndUnits & 0x0F);
+        settings.limits[limit] = LimitText({Load(image, offsets, LimitSetting(limit)),
+                                            Load(image, offsets, LimitSetting(limit) + 1)});
     }
     return settings;
 }

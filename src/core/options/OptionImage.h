@@ -63,7 +63,9 @@ struct OptionSettings {
 
 // A fresh image from 64 zero bytes, so bytes no setting occupies are always written as 0.
 // A list position below 0 (a list without selection) is stored as 0, one beyond the list as
-// its last position. A limit is the whole MHz at the start of its text.
+// its last position. A limit is the whole MHz at the start of its text, 0 to 999, as three
+// digits; a text that DecodeOptionImage shows for a nibble above 9 ("1105" for 0x01 0xA5)
+// keeps those nibbles, so that it reads back as it was shown.
 OptionImage EncodeOptionImage(const OptionSettings& settings, const OptionOffsetTable& offsets);
 
 // A stored list value beyond its list selects the last item; flag bits other than the four are

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <random>
+
 #include "core/codec/Frequency.h"
 
 using namespace orvex;
@@ -56,6 +58,58 @@ class FrequencyTest : public QObject {
         QFETCH(QByteArray, bytes);
         const FrequencyBytes encoded = Freq_Encode(text.toStdString(), bandLow);
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(encoded.data()), 4), bytes);
+    }
+
+    // A cell's text as a write sends it: by the digit positions wherever they give the text
+    // back, otherwise as the frequency a read showed that way.
+    void encodeShownFrequency_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("bandLow");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("typed, high band")
+            << "145.12500" << 136.0 << QByteArray::fromHex("00255114");
+        QTest::newRow("typed, low band") << "88.50000" << 66.0 << QByteArray::fromHex("00008508");
+        QTest::newRow("empty") << " " << 136.0 << QByteArray::fromHex("FFFFFFFF");
+        QTest::newRow("below 100 on a high band")
+            << "88.50000" << 136.0 << QByteArray::fromHex("00008508");
+        QTest::newRow("above 100 on a low band")
+            << "145.12500" << 66.0 << QByteArray::fromHex("00255114");
+        QTest::newRow("8.9 MHz as a read shows it")
+            << "8.9.0000" << 136.0 << QByteArray::fromHex("00008900");
+        QTest::newRow("1 MHz as a read shows it")
+            << "10000000" << 66.0 << QByteArray::fromHex("00001000");
+        QTest::newRow("zero") << "00000000" << 136.0 << QByteArray::fromHex("00000000");
+        QTest::newRow("1000 MHz: a nibble above 9")
+            << "100000000" << 136.0 << QByteArray::fromHex("000000A0");
+        QTest::newRow("1502.37495 MHz") << "1502.37495" << 400.0 << QByteArray::fromHex("957423F0");
+        QTest::newRow("no stored frequency shows so: positions")
+            << "1a5.x2500" << 400.0 << QByteArray::fromHex("00255010");
+    }
+    void encodeShownFrequency() {
+        QFETCH(QString, text);
+        QFETCH(double, bandLow);
+        QFETCH(QByteArray, bytes);
+        const FrequencyBytes encoded = EncodeShownFrequency(text.toStdString(), bandLow);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(encoded.data()), 4).toHex(),
+                 bytes.toHex());
+    }
+
+    // Whatever four bytes a radio holds (but FF in byte 0, an empty slot), the text a read
+    // shows encodes to bytes that show the same text, on bands either side of 100 MHz.
+    void shownTextOfAnyBytesComesBack() {
+        std::mt19937 random(20);
+        std::uniform_int_distribution<int> byte(0, 255);
+        for (int i = 0; i < 200000; ++i) {
+            const std::uint8_t b0 = static_cast<std::uint8_t>(byte(random) % 255);
+            const auto b1 = static_cast<std::uint8_t>(byte(random));
+            const auto b2 = static_cast<std::uint8_t>(byte(random));
+            const auto b3 = static_cast<std::uint8_t>(byte(random));
+            const std::string shown = Cov_Freq(b0, b1, b2, b3);
+            for (const double bandLow : {66.0, 136.0}) {
+                const FrequencyBytes again = EncodeShownFrequency(shown, bandLow);
+                QCOMPARE(Cov_Freq(again[0], again[1], again[2], again[3]), shown);
+            }
+        }
     }
 
     // Every 10 Hz step from 10.00000 to 999.99999 MHz survives Freq_Encode then Cov_Freq,

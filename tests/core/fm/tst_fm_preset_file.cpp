@@ -109,11 +109,6 @@ class FmPresetFileTest : public QObject {
         row("negative value", FileWith(17, 16, "-1"), FmPresetFileFault::ValueOutOfRange, 17, 16);
         row("word in a record", FileWith(5, 2, "x"), FmPresetFileFault::NotANumber, 5, 2);
         row("decimals in a record", FileWith(5, 2, "1.5"), FmPresetFileFault::HasDecimals, 5, 2);
-        row("frequency digit 10", FileWith(2, 3, "10"), FmPresetFileFault::NotADigit, 2, 3);
-        row("frequency 50 MHz", FileWith(1, 2, "5"), FmPresetFileFault::FrequencyOutside, 1, 1);
-        row("name byte 7", FileWith(1, 10, "7"), FmPresetFileFault::NotACharacter, 1, 10);
-        row("band digit 12", FileWith(17, 5, "12"), FmPresetFileFault::NotADigit, 17, 5);
-        row("half-empty band limit", FileWith(17, 1, "255"), FmPresetFileFault::NotADigit, 17, 1);
         row("something after the band record", FileWith(1, 1, "0") + " 7 \r\n",
             FmPresetFileFault::TooManyValues, 18, 1);
     }
@@ -130,6 +125,49 @@ class FmPresetFileTest : public QObject {
         QCOMPARE(error.value, value);
         for (int language : {0, 1})
             QVERIFY(!FmPresetFileErrorText(error, language).empty());
+    }
+
+    // Whatever a radio can hold loads as a read shows it: the file is refused only for what
+    // no radio memory gives.
+    void radioContentsLoadAsAReadShowsThem_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("preset");  // 1-16, or 17 for the band boxes
+        QTest::addColumn<QStringList>("shown");
+        const auto row = [](const char* name, const std::string& file, int preset,
+                            const QStringList& shown) {
+            QTest::newRow(name) << QByteArray::fromStdString(file) << preset << shown;
+        };
+        row("frequency digit 10: an empty preset", FileWith(2, 3, "10"), 2, {"", ""});
+        row("frequency 50 MHz", FileWith(1, 2, "5"), 1, {"58.90000", "LMNEW"});
+        row("frequency 188.9 MHz", FileWith(1, 1, "1"), 1, {"188.90000", "LMNEW"});
+        row("frequency below 10 MHz", FileWith(1, 2, "0"), 1, {"8.9.0000", "LMNEW"});
+        row("name byte 7 skipped", FileWith(1, 10, "7"), 1, {"88.90000", "MNEW"});
+        row("band digit 12: an empty box", FileWith(17, 5, "12"), 17,
+            {"136.00000", "", "400.00000", "470.00000"});
+        row("half-empty band limit: an empty box", FileWith(17, 1, "255"), 17,
+            {"", "174.00000", "400.00000", "470.00000"});
+    }
+    void radioContentsLoadAsAReadShowsThem() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, preset);
+        QFETCH(QStringList, shown);
+        const FmPresetFileParse parsed = ParseFmPresetFile(file.toStdString());
+        QVERIFY(std::holds_alternative<FmSettings>(parsed));
+        const FmSettings& loaded = std::get<FmSettings>(parsed);
+        QStringList texts;
+        if (preset <= kFmPresetCount) {
+            const FmPresetRow& row = loaded.presets[static_cast<std::size_t>(preset - 1)];
+            texts << QString::fromStdString(row.frequency) << QString::fromStdString(row.name);
+        } else {
+            for (const std::string& box : loaded.bandBoxes)
+                texts << QString::fromStdString(box);
+        }
+        QCOMPARE(texts, shown);
+        // Saved again, it loads the same.
+        const FmPresetFileParse again = ParseFmPresetFile(FormatFmPresetFile(loaded));
+        QVERIFY(std::holds_alternative<FmSettings>(again));
+        QVERIFY(std::get<FmSettings>(again) == loaded);
+        QCOMPARE(EncodeFmImage(std::get<FmSettings>(again)), EncodeFmImage(loaded));
     }
 
     // An empty preset's name bytes are not used, so whatever they hold is accepted.

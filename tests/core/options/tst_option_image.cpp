@@ -170,7 +170,13 @@ class OptionImageTest : public QObject {
         QTest::newRow("not a number") << "abc" << 0x00 << 0x00;
         QTest::newRow("empty") << "" << 0x00 << 0x00;
         QTest::newRow("999") << "999" << 0x09 << 0x99;
-        QTest::newRow("above 999 clamped") << "1234" << 0x09 << 0x99;
+        QTest::newRow("above 999 clamped") << "5000" << 0x09 << 0x99;
+        QTest::newRow("1000 clamped") << "1000.5" << 0x09 << 0x99;
+        // Texts a read shows for nibbles above 9 keep those nibbles.
+        QTest::newRow("shown nibble above 9") << "1105" << 0x01 << 0xA5;
+        QTest::newRow("shown hundreds above 9") << "1234" << 0x0C << 0x34;
+        QTest::newRow("every shown nibble above 9") << "151515" << 0x0F << 0xFF;
+        QTest::newRow("shown tens above 9 after 0") << "0105" << 0x00 << 0xA5;
         QTest::newRow("negative clamped") << "-5" << 0x00 << 0x00;
         QTest::newRow("negative fraction") << "-0.5" << 0x00 << 0x00;
     }
