@@ -32,6 +32,10 @@ struct SilentPrompt : Prompt {
     int shown = 0;
     void warning(std::string_view, std::string_view, std::string_view) override { ++shown; }
     void plain(std::string_view) override { ++shown; }
+    bool question(std::string_view, std::string_view, std::string_view, std::string_view) override {
+        ++shown;
+        return true;
+    }
 };
 
 struct NoPanels : StatusPanels {

@@ -80,6 +80,11 @@ class CompletionPrompt : public Prompt {
         texts.emplace_back(text);
         onMessage_();
     }
+    bool question(std::string_view, std::string_view text, std::string_view,
+                  std::string_view) override {
+        texts.emplace_back(text);
+        return true;
+    }
     std::vector<std::string> texts;
 
   private:

@@ -30,6 +30,24 @@ inline constexpr Bilingual kTxOutOfRange{"发射频率超出范围 ！",
 inline constexpr Bilingual kRxFirst{"请先输入接收频率 ！",
                                     "Please input the receive frequency in advance."};
 
+// Write, when channels to be written lie outside the band of the identified radio: %1 is
+// how many, %2 and %3 the band's lowest and highest whole MHz, %4 the channel numbers
+// joined by kChannelListSeparator.
+inline constexpr Bilingual kOutsideBandOne{
+    "有 1 个信道（信道 %4）的接收或发射频率超出对讲机的频段 %2-%3 MHZ，"
+    "对讲机不能在该频率上工作。\n仍然写入对讲机吗？",
+    "1 channel (channel %4) has a receive or transmit frequency outside the radio's band of "
+    "%2-%3 MHZ; the radio cannot work on it.\nWrite the channels into the radio all the same?"};
+inline constexpr Bilingual kOutsideBandMany{
+    "有 %1 个信道（信道 %4）的接收或发射频率超出对讲机的频段 %2-%3 MHZ，"
+    "对讲机不能在这些频率上工作。\n仍然写入对讲机吗？",
+    "%1 channels (channels %4) have a receive or transmit frequency outside the radio's band of "
+    "%2-%3 MHZ; the radio cannot work on them.\nWrite the channels into the radio all the same?"};
+inline constexpr Bilingual kChannelListSeparator{"、", ", "};
+// The buttons of the question.
+inline constexpr Bilingual kYes{"是", "Yes"};
+inline constexpr Bilingual kNo{"否", "No"};
+
 // Transfer progress: the number goes between the two parts.
 inline constexpr Bilingual kReadingBefore{"正在读取 ", "Reading "};
 inline constexpr Bilingual kReadingAfter{" 数据块", " Data Block"};

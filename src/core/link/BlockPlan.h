@@ -46,8 +46,9 @@ struct EngineSettings {
     bool writesPanel8 = false;  // identifications also write status panel 8
     // A completed read sets its label before its message box appears (otherwise after).
     bool readLabelFirst = false;
-    // When the retries are used up: a message box, the bar at 0 and a fault label in the
-    // editor, instead of the fault text in status panel 2.
+    // When the retries are used up the label shows the fault in every editor. Set: the
+    // editor also shows a message box and puts the bar at 0, and status panel 2 is left
+    // alone. Clear: panel 2 shows the fault and the bar keeps its value.
     bool failureInEditor = false;
 };
 

@@ -166,6 +166,8 @@ void TransferEngine::onRetryTick() {
         const int language = state_.Language_Flag;
         if (!settings_.failureInEditor) {
             panels_.setPanelText(2, link_texts::kFault.pick(language));
+            // The label must not go on saying that the editor is connecting.
+            if (view_ != nullptr) view_->setTransferLabel(link_texts::kFaultLabel.pick(language));
             finish(TransferOutcome::NoAnswer);
             return;
         }

@@ -17,6 +17,11 @@ class Prompt {
 
     // A plain box without icon, OK only.
     virtual void plain(std::string_view text) = 0;
+
+    // A warning box that asks: two buttons captioned `yes` and `no`, true when the user
+    // chose `yes`. `no` is the default button, and closing the box otherwise answers no.
+    virtual bool question(std::string_view title, std::string_view text, std::string_view yes,
+                          std::string_view no) = 0;
 };
 
 }  // namespace orvex

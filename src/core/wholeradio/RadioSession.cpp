@@ -19,6 +19,10 @@ class RadioSession::Reporter final : public Prompt, public StatusPanels, public 
         if (!detail.empty()) lastMessage += " (" + std::string(detail) + ")";
     }
     void plain(std::string_view text) override { lastMessage = std::string(text); }
+    // A session runs without a user: nothing is done that would need a yes.
+    bool question(std::string_view, std::string_view, std::string_view, std::string_view) override {
+        return false;
+    }
     void setPanelText(int, std::string_view) override {}
     void showProgress(int value) override { session_.progressed(value); }
     void setTransferLabel(std::string_view) override {}

@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "core/channels/ChannelBandCheck.h"
 #include "core/channels/ChannelColumns.h"
 #include "core/channels/ChannelEditingTexts.h"
 #include "core/channels/ChannelFile.h"
@@ -447,6 +448,20 @@ void frm_chann::Command_clear_Click() {
         emptyRow(row);
     MSF_Chann->endUpdate();
     history_.end();
+}
+
+bool frm_chann::confirmWrite() {
+    std::vector<ChannelRow> written;
+    for (int n = 1; n <= std::min(ChannelPlan::kWriteBlocks, lastRow()); ++n)
+        written.push_back(gridRow(n));
+    const std::vector<int> outside =
+        ChannelsOutsideBand(written, state_.Band_Low, state_.Band_High);
+    if (outside.empty()) return true;
+    const int language = state_.Language_Flag;
+    return context_.prompt.question(
+        texts::kTitle.pick(language),
+        OutsideBandQuestion(outside, state_.Band_Low, state_.Band_High, language),
+        texts::kYes.pick(language), texts::kNo.pick(language));
 }
 
 // ---------------------------------------------------------------------------------------

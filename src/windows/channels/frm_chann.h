@@ -78,6 +78,8 @@ class frm_chann : public EditorWindow, private ChannelGridAccess, private Channe
     void decodeEnds() override;
     void loadFile() override;
     void saveFile() override;
+    // Asks before channels outside the radio's band are written.
+    bool confirmWrite() override;
 
     void setGridCaptions();
     void showContextMenu(const QPoint& position);

@@ -118,7 +118,7 @@ void EditorWindow::Command_read_Click() {
 }
 
 void EditorWindow::Command_Write_Click() {
-    if (refuseWhileBusy(link_texts::kBusy)) return;
+    if (refuseWhileBusy(link_texts::kBusy) || !confirmWrite()) return;
     prepareWrite();
     engine_->startByButton(TransferMode::Write);
 }

@@ -99,7 +99,9 @@ class EditorWindow : public QWidget, private TransferView {
     [[nodiscard]] bool isReturningFocus() const { return returningFocus_; }
 
     // Hooks.
-    virtual void prepareWrite() {}   // Write, after the busy test, before the transfer
+    // Write, after the busy test: false when the write is not to start (nothing sent).
+    virtual bool confirmWrite() { return true; }
+    virtual void prepareWrite() {}   // Write, once confirmed, before the transfer
     virtual void loadFile() {}       // the load request of this editor's open dialog
     virtual void saveFile() {}       // the save request of this editor's save dialog
     virtual void Form_Activate() {}  // the window became the active child window

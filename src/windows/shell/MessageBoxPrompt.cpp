@@ -1,6 +1,7 @@
 #include "windows/shell/MessageBoxPrompt.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "windows/shell/QtText.h"
 
@@ -16,6 +17,17 @@ void MessageBoxPrompt::warning(std::string_view title, std::string_view text,
 void MessageBoxPrompt::plain(std::string_view text) {
     QMessageBox box(QMessageBox::NoIcon, QString(), qt(text), QMessageBox::Ok, parent_);
     box.exec();
+}
+
+bool MessageBoxPrompt::question(std::string_view title, std::string_view text, std::string_view yes,
+                                std::string_view no) {
+    QMessageBox box(QMessageBox::Warning, qt(title), qt(text), QMessageBox::NoButton, parent_);
+    QPushButton* yesButton = box.addButton(qt(yes), QMessageBox::YesRole);
+    QPushButton* noButton = box.addButton(qt(no), QMessageBox::NoRole);
+    box.setDefaultButton(noButton);
+    box.setEscapeButton(noButton);
+    box.exec();
+    return box.clickedButton() == yesButton;
 }
 
 }  // namespace orvex

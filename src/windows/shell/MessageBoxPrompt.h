@@ -6,7 +6,7 @@ class QWidget;
 
 namespace orvex {
 
-// Shows each message as a modal QMessageBox with one OK button.
+// Shows each message as a modal QMessageBox: one OK button, or Yes and No for a question.
 class MessageBoxPrompt : public Prompt {
   public:
     explicit MessageBoxPrompt(QWidget* parent = nullptr) : parent_(parent) {}
@@ -14,6 +14,8 @@ class MessageBoxPrompt : public Prompt {
 
     void warning(std::string_view title, std::string_view text, std::string_view detail) override;
     void plain(std::string_view text) override;
+    bool question(std::string_view title, std::string_view text, std::string_view yes,
+                  std::string_view no) override;
 
   private:
     QWidget* parent_;

@@ -243,6 +243,7 @@ class TransferEngineTest : public QObject {
         const long long attempt = 50 + 1000 + 1500;
         rig->clock.advanceMs(4 * attempt - 1);
         QVERIFY(rig->panels.panel(2) != "Communication fault.");
+        QCOMPARE(view.labels, std::vector<std::string>{"Connecting with transceiver. "});
         rig->clock.advanceMs(1);
         QCOMPARE(rig->panels.panel(2), std::string("Communication fault."));
         QCOMPARE(rig->wire(WireDirection::ToRadio).size(), size_t(4 * 8));
@@ -250,7 +251,10 @@ class TransferEngineTest : public QObject {
         QVERIFY(!engine->port().isOpen());
         QVERIFY(!rig->clock.anyArmed());
         QVERIFY(rig->prompt.messages.empty());
-        QCOMPARE(view.labels.back(), std::string("Connecting with transceiver. "));
+        // The label tells of the fault; the bar keeps its value.
+        QCOMPARE(view.labels, (std::vector<std::string>{"Connecting with transceiver. ",
+                                                        "Communication fault."}));
+        QCOMPARE(view.progress, std::vector<int>{0});
         // Read can be pressed again at once.
         rig->radio.faults().silent = false;
         QVERIFY(engine->startByButton(TransferMode::Read));

@@ -167,9 +167,8 @@ class SoakTransfer {
             expect(labelShowsFault, "after a port failure the label shows the fault");
         }
         if (outcome == TransferOutcome::NoAnswer) {
-            if (settings.failureInEditor)
-                expect(labelShowsFault, "a signalling editor shows a silent radio in its label");
-            else
+            expect(labelShowsFault, "a silent radio shows in the editor's label");
+            if (!settings.failureInEditor)
                 expect(rig_.panels.panel(2) == panelFault, "a silent radio shows in panel 2");
         }
         return broken.str();
