@@ -2,12 +2,18 @@
 // `orvex-cps --virtual-radio` does, waits until the simulated radio is identified, and
 // saves the main window alone and with each editor and the About box its menus open, in
 // English and then in Chinese. Run by scripts/screenshots.sh under Xvfb.
+//
+// With --every-window it also pictures the windows whose menu entries are kept disabled or
+// hidden (enabled here, as the tests do), the port dialog, and the file dialogs of the
+// channel and optional-features editors: for looking at every window, not for the README.
 
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QPixmap>
+#include <QPushButton>
+#include <QTabBar>
 #include <QThread>
 #include <cstdio>
 #include <functional>
@@ -35,22 +41,41 @@ void RunFor(int ms) {
     RunUntil([] { return false; }, ms);
 }
 
-// The windows the menus open, each pictured on its own in the main window.
+// The windows the menus open, each pictured on its own in the main window; a dialog that a
+// button of the window shows is pictured over it.
 struct Child {
     const char* menuEntry;
     const char* window;
     const char* picture;
+    bool everyWindowOnly = false;
+    const char* button = nullptr;  // the button that shows `dialog`
+    const char* dialog = nullptr;
 };
 constexpr Child kChildren[] = {
     {"chann_edit", "frm_chann", "channels"},
     {"sys_edit", "frm_option", "options"},
     {"Sig_dtmf", "frm_dtmf", "dtmf"},
     {"about", "frmAbout", "about"},
+    {"Sig_2tone", "frm_2tone", "twotone", true},
+    {"Sig_5tone", "frm_5tone", "fivetone", true},
+    {"fm_chann_edit", "frm_FM", "fm", true},
+    {"proc_setup", "Form_setup", "port", true},
+    {"chann_edit", "frm_chann", "open-chann", true, "Command_open", "Form_open_chann"},
+    {"chann_edit", "frm_chann", "save-chann", true, "Command_save", "Form_save_chann"},
+    {"sys_edit", "frm_option", "open-menu", true, "Command_open", "Form_open_menu"},
+    {"sys_edit", "frm_option", "save-menu", true, "Command_save", "Form_save_menu"},
 };
+
+QWidget* VisibleWindow(const char* name) {
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->objectName() == QLatin1String(name) && widget->isVisible()) return widget;
+    return nullptr;
+}
 
 class Photographer {
   public:
-    Photographer(orvex::MDImain& window, QDir folder) : window_(window), folder_(folder) {}
+    Photographer(orvex::MDImain& window, QDir folder, bool everyWindow)
+        : window_(window), folder_(folder), everyWindow_(everyWindow) {}
 
     bool take(const QString& name) {
         RunFor(400);
@@ -66,13 +91,22 @@ class Photographer {
     bool takeLanguage(const QString& suffix) {
         if (!take("main-" + suffix)) return false;
         for (const Child& entry : kChildren) {
-            window_.action(entry.menuEntry)->trigger();
+            if (entry.everyWindowOnly && !everyWindow_) continue;
+            QAction* action = window_.action(entry.menuEntry);
+            action->setVisible(true);
+            action->setEnabled(true);
+            action->trigger();
             QWidget* child = nullptr;
             if (!RunUntil([&] { return (child = window_.childWindow(entry.window)); }, 5000)) {
                 std::fprintf(stderr, "%s did not open\n", entry.window);
                 return false;
             }
-            if (!take(QString::fromLatin1(entry.picture) + "-" + suffix)) return false;
+            const QString picture = QString::fromLatin1(entry.picture) + "-" + suffix;
+            if (entry.dialog) {
+                if (!takeDialog(child, entry, picture)) return false;
+            } else if (!takeTabs(child, picture)) {
+                return false;
+            }
             orvex::CloseChildWindow(child);
             if (!RunUntil([&] { return !window_.childWindow(entry.window); }, 5000)) {
                 std::fprintf(stderr, "%s did not close\n", entry.window);
@@ -83,8 +117,32 @@ class Photographer {
     }
 
   private:
+    // A window with a tab strip is pictured once per tab.
+    bool takeTabs(QWidget* child, const QString& picture) {
+        auto* tabs = child->findChild<QTabBar*>("TabStrip1");
+        if (!everyWindow_ || !tabs) return take(picture);
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            if (!take(picture + QString("-tab%1").arg(tab + 1))) return false;
+        }
+        return true;
+    }
+
+    bool takeDialog(QWidget* child, const Child& entry, const QString& picture) {
+        child->findChild<QPushButton*>(entry.button)->click();
+        QWidget* dialog = nullptr;
+        if (!RunUntil([&] { return (dialog = VisibleWindow(entry.dialog)); }, 5000)) {
+            std::fprintf(stderr, "%s did not open\n", entry.dialog);
+            return false;
+        }
+        const bool taken = take(picture);
+        orvex::CloseChildWindow(dialog);
+        return taken;
+    }
+
     orvex::MDImain& window_;
     QDir folder_;
+    bool everyWindow_;
 };
 
 }  // namespace
@@ -93,9 +151,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Orvex CPS");
     QApplication::setWindowIcon(orvex::AppIcon());
-    const QStringList arguments = QApplication::arguments();
+    QStringList arguments = QApplication::arguments();
+    const bool everyWindow = arguments.removeAll("--every-window") > 0;
     if (arguments.size() != 2) {
-        std::fprintf(stderr, "Usage: orvex-screenshots FOLDER\n");
+        std::fprintf(stderr, "Usage: orvex-screenshots [--every-window] FOLDER\n");
         return 2;
     }
     QDir folder(arguments[1]);
@@ -119,7 +178,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    Photographer photographer(window, folder);
+    Photographer photographer(window, folder, everyWindow);
     if (!photographer.takeLanguage("en")) return 1;
     window.LanguageChinese();
     if (!photographer.takeLanguage("zh")) return 1;

@@ -15,6 +15,7 @@
 #include "windows/dialogs/DirectoryList.h"
 #include "windows/dialogs/DriveDirectory.h"
 #include "windows/dialogs/FileList.h"
+#include "windows/editor/ListFit.h"
 #include "windows/shell/ChildWindow.h"
 #include "windows/shell/QtText.h"
 
@@ -56,6 +57,7 @@ void FileDialog::buildControls() {
     driveLabel_->setObjectName(QStringLiteral("Label_drive"));
     drives_ = new QComboBox(this);
     drives_->setObjectName(QStringLiteral("Drive1"));
+    KeepWideEnough(*drives_);
     directories_ = new DirectoryList(this);
     directories_->setObjectName(QStringLiteral("Dir1"));
     files_ = new FileList(pattern, this);

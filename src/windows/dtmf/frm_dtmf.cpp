@@ -16,6 +16,7 @@
 #include "core/dtmf/DtmfCodeCheck.h"
 #include "core/dtmf/DtmfTexts.h"
 #include "windows/editor/ListBox.h"
+#include "windows/editor/ListFit.h"
 #include "windows/editor/TextBox.h"
 #include "windows/grid/FlexGrid.h"
 #include "windows/grid/OverlayTextBox.h"
@@ -140,6 +141,8 @@ void frm_dtmf::buildControls() {
     Combo_Enc_qh = new QComboBox(this);
     Combo_Enc_qh->setObjectName("Combo_Enc_qh");
     Combo_Enc_qh->setEditable(true);
+    KeepWideEnough(*Combo_Enc_qh);
+    KeepTextsFromStart(*Combo_Enc_qh);
     for (const std::string& item : DtmfGroupCallItems())
         Combo_Enc_qh->addItem(qt(item));
     Combo_Enc_qh->setEnabled(false);
@@ -256,6 +259,7 @@ void frm_dtmf::showSettings(const DtmfSettings& settings) {
     const QString groupCall = qt(settings.groupCall);
     Combo_Enc_qh->setCurrentIndex(Combo_Enc_qh->findText(groupCall));
     Combo_Enc_qh->setEditText(groupCall);
+    ShowFromStart(*Combo_Enc_qh);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QMetaMethod>
 
+#include "windows/editor/ListFit.h"
+
 namespace orvex {
 
 namespace {
@@ -23,16 +25,23 @@ bool TypesCharacter(const QKeyEvent& event) {
 ListBox::ListBox(QWidget* parent, Typing typing) : QComboBox(parent), typing_(typing) {
     if (typing_ == Typing::Ignored) {
         view()->installEventFilter(this);
-        return;
+    } else {
+        setEditable(true);
+        setInsertPolicy(QComboBox::NoInsert);
+        setCompleter(nullptr);
+        // QComboBox selects the item whose text stands in the edit field when the field loses
+        // the focus or Enter is pressed; here typed text never chooses.
+        disconnect(lineEdit(), QMetaMethod::fromSignal(&QLineEdit::editingFinished), this,
+                   QMetaMethod());
+        connect(lineEdit(), &QLineEdit::textEdited, this, &ListBox::typedIntoList);
     }
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
-    setCompleter(nullptr);
-    // QComboBox selects the item whose text stands in the edit field when the field loses
-    // the focus or Enter is pressed; here typed text never chooses.
-    disconnect(lineEdit(), QMetaMethod::fromSignal(&QLineEdit::editingFinished), this,
-               QMetaMethod());
-    connect(lineEdit(), &QLineEdit::textEdited, this, &ListBox::typedIntoList);
+    KeepWideEnough(*this);
+    KeepTextsFromStart(*this);
+}
+
+void ListBox::showPopup() {
+    FitPopupToItems(*this);
+    QComboBox::showPopup();
 }
 
 void ListBox::setItems(const QStringList& items) {
@@ -50,6 +59,7 @@ void ListBox::typedIntoList() {
     setCurrentIndex(0);
     // The same position again does not bring its text back by itself.
     setEditText(itemText(0));
+    ShowFromStart(*this);
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event) {

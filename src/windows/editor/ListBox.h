@@ -5,7 +5,9 @@
 namespace orvex {
 
 // An editor's drop-down list setting: its value is the position of the selected item. Only
-// the list itself, the arrow keys and the wheel choose an item; typed text never does.
+// the list itself, the arrow keys and the wheel choose an item; typed text never does. The
+// list and its popup are never narrower than the longest item, and the list shows its item
+// from the first character.
 //
 // What typing does depends on the editor:
 // * SelectsFirstItem: the list has an edit field, but whatever the user types, pastes or
@@ -25,6 +27,8 @@ class ListBox : public QComboBox {
     void setItems(const QStringList& items);
     // Selects `position`; one beyond the list selects the last item.
     void setPosition(int position);
+
+    void showPopup() override;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

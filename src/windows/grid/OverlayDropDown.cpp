@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMetaMethod>
 
+#include "windows/editor/ListFit.h"
 #include "windows/grid/KeyCharCode.h"
 
 namespace orvex {
@@ -21,6 +22,7 @@ OverlayDropDown::OverlayDropDown(QWidget* parent) : QComboBox(parent) {
     connect(lineEdit(), &QLineEdit::textEdited, this, &OverlayDropDown::changed);
     connect(this, &QComboBox::activated, this, &OverlayDropDown::clickedItem);
     keepTextOverListChanges();
+    KeepTextsFromStart(*this);
 }
 
 int OverlayDropDown::listIndex() const {
@@ -41,6 +43,7 @@ QString OverlayDropDown::text() const {
 void OverlayDropDown::setText(const QString& text) {
     setCurrentIndex(findText(text));
     setEditText(text);
+    ShowFromStart(*this);
 }
 
 void OverlayDropDown::keepTextOverListChanges() {
@@ -57,6 +60,11 @@ void OverlayDropDown::keepTextOverListChanges() {
     connect(items, &QAbstractItemModel::rowsRemoved, this, restore);
     connect(items, &QAbstractItemModel::modelAboutToBeReset, this, remember);
     connect(items, &QAbstractItemModel::modelReset, this, restore);
+}
+
+void OverlayDropDown::showPopup() {
+    FitPopupToItems(*this);
+    QComboBox::showPopup();
 }
 
 void OverlayDropDown::focusInEvent(QFocusEvent* event) {

@@ -4,7 +4,9 @@
 
 namespace orvex {
 
-// A drop-down list with an edit field that an editor window lays over a grid cell.
+// A drop-down list with an edit field that an editor window lays over a grid cell. The text
+// is shown from its first character, and the popup shows the items whole however narrow the
+// cell.
 //
 // * listIndex() is the zero-based position of the item whose text is shown, -1 when the
 //   shown text is no item's.
@@ -28,6 +30,8 @@ class OverlayDropDown : public QComboBox {
     void setListIndex(int index);
     QString text() const;
     void setText(const QString& text);
+
+    void showPopup() override;
 
   signals:
     void changed();

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -16,6 +15,8 @@
 #include "core/options/OptionLists.h"
 #include "core/options/OptionTexts.h"
 #include "platform/files/SafeFileWriter.h"
+#include "windows/editor/FrameColumns.h"
+#include "windows/editor/LabelLines.h"
 #include "windows/editor/ListBox.h"
 #include "windows/editor/TextBox.h"
 #include "windows/shell/QtText.h"
@@ -25,6 +26,9 @@ namespace orvex {
 namespace texts = option_texts;
 
 namespace {
+
+// The most lines a label beside a list wraps onto.
+constexpr int kLabelLines = 2;
 
 Bilingual CaptionOf(std::string_view name) {
     return CaptionIn(texts::kCaptions, name);
@@ -68,7 +72,6 @@ void frm_option::buildControls() {
     for (int i = 0; i < kOptionListCount; ++i) {
         auto* list = new ListBox(this);
         list->setObjectName(qt(OptionListOf(OptionList(i)).control));
-        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         lists_[static_cast<size_t>(i)] = list;
     }
     for (int i = 0; i < kOptionFlagCount; ++i) {
@@ -91,7 +94,6 @@ void frm_option::layOutControls() {
         const std::string_view name = LabelOf(texts::kLabels, control);
         auto* label = new QLabel(caption(CaptionOf(name)), this);
         label->setObjectName(qt(name));
-        label->setWordWrap(true);
         return label;
     };
     const auto unitLabel = [this](int line) {
@@ -122,35 +124,30 @@ void frm_option::layOutControls() {
             }
             continue;
         }
-        // Label and list side by side; a long label wraps on a narrow window.
+        // Label and list side by side: the lists as wide as the frame's longest item, the
+        // labels taking the rest, a long label on two lines at most.
         auto* rows = new QGridLayout(box);
-        rows->setColumnStretch(0, 3);
-        rows->setColumnStretch(1, 2);
+        rows->setColumnStretch(0, 1);
         int row = 0;
         for (const std::string_view name : frame.controls) {
             QWidget* control = findChild<QWidget*>(qt(name));
             if (qobject_cast<QCheckBox*>(control)) {
                 rows->addWidget(control, row++, 0, 1, 2);
             } else {
-                rows->addWidget(labelFor(name), row, 0);
+                QLabel* label = labelFor(name);
+                WrapInLines(*label, kLabelLines);
+                rows->addWidget(label, row, 0);
                 rows->addWidget(control, row++, 1);
             }
         }
     }
 
-    // Two columns of frames: general, scanning, power-on and the limits on the left, dual
-    // watch, keys, lock and alarm on the right; in a scroll area, so that a small main window
-    // squeezes nothing: the frames keep their size and the window scrolls.
-    auto* scroll = new QScrollArea(this);
+    // General, scanning, power-on and the limits first; dual watch, keys, lock and alarm
+    // beside them where the window is wide enough, below them where it is not.
+    const std::vector<QWidget*> first = {frames[0], frames[1], frames[2], frames[7]};
+    const std::vector<QWidget*> second = {frames[3], frames[4], frames[5], frames[6]};
+    auto* scroll = new FrameColumns(first, second, this);
     scroll->setObjectName("FrameScroll");
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget(scroll);
-    auto* columns = new QGridLayout(content);
-    const int rows[] = {0, 1, 2, 0, 1, 2, 3, 3};
-    const int cols[] = {0, 0, 0, 1, 1, 1, 1, 0};
-    for (size_t i = 0; i < frames.size(); ++i)
-        columns->addWidget(frames[i], rows[i], cols[i], Qt::AlignTop);
     auto* status = new QHBoxLayout;
     status->addWidget(ProgressBar1, 2);
     status->addWidget(Label_tr_count, 3);
@@ -159,7 +156,6 @@ void frm_option::layOutControls() {
          {Command_read, Command_Write, Command_def, Command_save, Command_open, Command_close})
         buttons->addWidget(button);
     auto* layout = new QVBoxLayout(this);
-    scroll->setWidget(content);
     layout->addWidget(scroll, 1);
     layout->addLayout(status);
     layout->addLayout(buttons);

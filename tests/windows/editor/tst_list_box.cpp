@@ -1,7 +1,10 @@
 #include <QAbstractItemView>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
+#include "support/FormFit.h"
 #include "windows/editor/ListBox.h"
 
 using namespace orvex;
@@ -79,6 +82,48 @@ class ListBoxTest : public QObject {
         QTest::keyClicks(list, "30");
         QCOMPARE(list->currentIndex(), 0);
         QCOMPARE(list->currentText(), QString("15"));
+    }
+
+    // However the list is filled and whatever squeezes it, it stays as wide as its longest
+    // item, shows every item whole from its first character and opens a popup as wide.
+    void showsEveryItemWhole_data() {
+        QTest::addColumn<bool>("editField");
+        QTest::addColumn<bool>("oneByOne");
+        QTest::newRow("edit field, filled at once") << true << false;
+        QTest::newRow("edit field, one item at a time") << true << true;
+        QTest::newRow("no edit field, filled at once") << false << false;
+        QTest::newRow("no edit field, one item at a time") << false << true;
+    }
+    void showsEveryItemWhole() {
+        QFETCH(bool, editField);
+        QFETCH(bool, oneByOne);
+        const QStringList items{"OFF", "man's voice in Chinese", "woman's voice in Chinese",
+                                "woman's voice in English"};
+        QWidget window;
+        auto* layout = new QHBoxLayout(&window);
+        auto* label = new QLabel("Operation voiceprompt", &window);
+        auto* list = new ListBox(
+            &window, editField ? ListBox::Typing::SelectsFirstItem : ListBox::Typing::Ignored);
+        layout->addWidget(label, 1);
+        layout->addWidget(list);
+        if (oneByOne) {
+            for (const QString& item : items)
+                list->addItem(item);
+        } else {
+            list->setItems(items);
+        }
+        list->setPosition(3);
+        window.resize(120, 40);  // far too narrow: the layout keeps the list's minimum
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(test::ListFaults(*list, test::ListPlace::Form), QStringList());
+
+        // Refilled with short items, the list may be narrow again.
+        const int wide = list->minimumWidth();
+        list->setItems({"ON", "OFF"});
+        QVERIFY(list->minimumWidth() < wide);
+        list->setPosition(1);
+        QCOMPARE(test::ListFaults(*list, test::ListPlace::Form), QStringList());
     }
 };
 

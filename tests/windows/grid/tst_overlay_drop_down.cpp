@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "support/FormFit.h"
 #include "windows/grid/OverlayDropDown.h"
 
 using namespace orvex;
@@ -141,8 +142,10 @@ class OverlayDropDownTest : public QObject {
                 [dropDown] { dropDown->setText("EOT"); });
         QSignalSpy changes(dropDown, &OverlayDropDown::changed);
 
+        // Each text put back is shown from its start, with the cursor before its first
+        // character: there Delete changes the text, Backspace would not.
         QTest::keyClicks(dropDown, "ab");
-        QTest::keyClick(dropDown, Qt::Key_Backspace);
+        QTest::keyClick(dropDown, Qt::Key_Delete);
 
         QCOMPARE(dropDown->text(), QString("EOT"));
         QCOMPARE(dropDown->listIndex(), 2);
@@ -258,6 +261,50 @@ class OverlayDropDownTest : public QObject {
         QCOMPARE(user.clickedItem.count(), 1);
         QCOMPARE(user.changed.count(), 1);
         QCOMPARE(dropDown->count(), 4);
+    }
+
+    // A cell narrower than its items: whatever way the text arrives, the drop-down shows it
+    // from its first character, and its popup shows the items whole.
+    void narrowCellShowsTextsFromTheStart_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("text set") << "setText";
+        QTest::newRow("same text set again") << "setText twice";
+        QTest::newRow("item chosen by the program") << "setListIndex";
+        QTest::newRow("item chosen with the arrow key") << "key";
+        QTest::newRow("typed text put back") << "typed";
+    }
+    void narrowCellShowsTextsFromTheStart() {
+        QFETCH(QString, how);
+        const QStringList items{"0.Open Speak", "1.Primary Caller ID", "2.Secondary Caller ID"};
+        QWidget window;
+        auto* dropDown = new OverlayDropDown(&window);
+        dropDown->setGeometry(0, 0, 60, dropDown->sizeHint().height());
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Fill(*dropDown, items);
+        dropDown->setFocus();
+        if (how == "setText") {
+            dropDown->setText(items[1]);
+        } else if (how == "setText twice") {
+            dropDown->setText(items[2]);
+            dropDown->setText(items[2]);
+        } else if (how == "setListIndex") {
+            dropDown->setListIndex(2);
+        } else if (how == "key") {
+            dropDown->setListIndex(0);
+            QTest::keyClick(dropDown, Qt::Key_Down);
+        } else {
+            connect(dropDown, &OverlayDropDown::changed, dropDown,
+                    [&] { dropDown->setText(items[1]); });
+            dropDown->setText(items[1]);
+            QTest::keyClick(dropDown, Qt::Key_End);
+            QTest::keyClicks(dropDown, "x");
+        }
+        QVERIFY(items.contains(dropDown->text()));
+        QCOMPARE(test::ShownTextFault(*dropDown, test::ListPlace::Cell), QString());
+        QCOMPARE(test::ListFaults(*dropDown, test::ListPlace::Cell), QStringList());
+        QCOMPARE(dropDown->width(), 60);  // the cell's width is the grid's
     }
 };
 
