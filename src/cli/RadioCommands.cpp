@@ -112,12 +112,19 @@ QString WhyNotOpened(const QString& device) {
 }  // namespace
 
 int RunRadioCommand(const CliOptions& options) {
+    QString error;
+    // Read is the one command that writes a file. A file that cannot be written is found out
+    // before the radio is touched, not after the whole read.
+    if (options.command == CliCommand::Read && !CanSaveImageFile(options.output, &error)) {
+        Say(stderr, error);
+        return 1;
+    }
+
     RadioImage image;
     std::vector<RadioArea> areas = options.areas;
     const bool needsImage = options.command == CliCommand::Write ||
                             options.command == CliCommand::Verify ||
                             options.command == CliCommand::Clone;
-    QString error;
     if (needsImage) {
         auto loaded = LoadImageFile(options.files.front(), &error);
         if (!loaded) {

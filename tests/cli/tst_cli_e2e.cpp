@@ -81,6 +81,11 @@ std::optional<RadioImage> Load(const QString& path) {
     return std::get<RadioImage>(parsed);
 }
 
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
 // The progress lines of a log: "<port>: <what> (<step>/<steps>)".
 QStringList ProgressLines(const QString& err, const QString& port) {
     QStringList lines;
@@ -314,6 +319,54 @@ class CliEndToEndTest : public QObject {
         QVERIFY(run.err.contains("areas written: channels"));
         // The port was closed: another program can open it at once.
         QCOMPARE(RunCli({"identify", "--port", radio->devicePath()}).exitCode, 0);
+    }
+
+    // An output that cannot be written is refused before a byte goes to the radio, with the
+    // words a failed save uses, and nothing is left behind.
+    void readRefusesAnOutputItCannotWrite_data() {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<bool>("json");
+        QTest::newRow("folder that does not exist") << "missing/radio.orvex" << false;
+        QTest::newRow("folder that does not exist, json") << "missing/radio.orvex" << true;
+        QTest::newRow("output is a folder") << "folder" << false;
+    }
+    void readRefusesAnOutputItCannotWrite() {
+        QFETCH(QString, output);
+        QFETCH(bool, json);
+        QTemporaryDir scratch;
+        QVERIFY(QDir(scratch.path()).mkdir("folder"));
+        const QStringList before = Entries(scratch.path());
+        auto radio = StartRadio();
+        QVERIFY(radio);
+        const QString target = scratch.filePath(output);
+
+        QStringList arguments{"read", "--port", radio->devicePath(), "--output", target};
+        if (json) arguments << "--json";
+        const CliRun read = RunCli(arguments);
+
+        QCOMPARE(read.exitCode, 1);
+        QVERIFY2(read.err.startsWith(target + ": Cannot create the file \"" + target + "\": "),
+                 qPrintable(read.err));
+        QCOMPARE(read.err.count('\n'), 1);
+        QVERIFY(read.out.isEmpty());
+        QVERIFY(radio->radio().transcript().empty());
+        QCOMPARE(Entries(scratch.path()), before);
+        QVERIFY(Entries(scratch.filePath("folder")).isEmpty());
+    }
+
+    // The old file stays as it was until a read has succeeded.
+    void aFailedReadKeepsTheOldFile() {
+        QTemporaryDir scratch;
+        const QString target = scratch.filePath("radio.orvex");
+        Save(target, "the old image\n");
+        const CliRun read =
+            RunCli({"read", "--port", scratch.filePath("no-such-device"), "--output", target});
+        QCOMPARE(read.exitCode, 2);
+        QVERIFY2(read.err.contains("did not open"), qPrintable(read.err));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("the old image\n"));
+        QCOMPARE(Entries(scratch.path()), QStringList{"radio.orvex"});
     }
 
     void identifyReportsAnIdentification() {
