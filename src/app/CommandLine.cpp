@@ -10,7 +10,8 @@ namespace orvex {
 ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Orvex CPS: programming software for Orvex radios.");
-    const QCommandLineOption help = parser.addHelpOption();
+    // Not the parser's own help option, which would also list a --help-all for Qt's options.
+    const QCommandLineOption help({"h", "help"}, "Shows this help.");
     const QCommandLineOption version("version", "Shows the program's version.");
     const QCommandLineOption port(
         "port",
@@ -22,7 +23,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                                   "Band of the simulated radio in MHz, for example 136-174 "
                                   "(default 400-470).",
                                   "LOW-HIGH", "400-470");
-    parser.addOptions({version, port, virtualRadio, band});
+    parser.addOptions({help, version, port, virtualRadio, band});
 
     // Qt's own options (-platform offscreen, -style ...) belong to the toolkit; they are
     // accepted here and left for it.
@@ -46,7 +47,10 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         return result;
     }
     if (parser.isSet(help)) {
-        result.error = parser.helpText();
+        // The parser takes the program's name from the application object, which does not
+        // exist yet; its first line is replaced by one that names the program.
+        const QString text = parser.helpText();
+        result.error = ("Usage: orvex-cps [options]" + text.mid(text.indexOf('\n'))).trimmed();
         result.informational = true;
         return result;
     }

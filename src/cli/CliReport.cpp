@@ -41,13 +41,22 @@ QString ResultKey(SessionResult result) {
 
 }  // namespace
 
-QString ResultWords(const SessionReport& report, bool wrote, bool verified) {
+QString ResultWords(const SessionReport& report, const SessionTask& task) {
     QString area;
     if (report.failedArea) area = " (" + Name(*report.failedArea) + ")";
     switch (report.result) {
         case SessionResult::Succeeded:
-            if (wrote) return verified ? "written and verified" : "written";
-            return verified ? "verified" : "read";
+            switch (task.kind) {
+                case SessionTask::Kind::Identify:
+                    return "identified";
+                case SessionTask::Kind::Read:
+                    return "read";
+                case SessionTask::Kind::Write:
+                    return task.verifyAfterWrite ? "written and verified" : "written";
+                case SessionTask::Kind::Verify:
+                    return "verified";
+            }
+            return {};
         case SessionResult::NoAnswer:
             return "did not answer" + area;
         case SessionResult::PortFailed:
@@ -78,20 +87,20 @@ QString DifferenceLine(const ByteDifference& d) {
         .arg(Hex(d.address, 4), Hex(d.expected, 2), Hex(d.actual, 2));
 }
 
-QString RadioLine(const QString& port, const SessionReport& report, bool wrote, bool verified) {
+QString RadioLine(const QString& port, const SessionReport& report, const SessionTask& task) {
     const double seconds = static_cast<double>(report.elapsed.count()) / 1e6;
     return QString("%1  %2  %3  %4 s")
         .arg(port, -16)
         .arg(BandWords(report), -12)
-        .arg(ResultWords(report, wrote, verified), -32)
+        .arg(ResultWords(report, task), -32)
         .arg(seconds, 0, 'f', 1);
 }
 
-QJsonObject RadioJson(const QString& port, const SessionReport& report, bool wrote, bool verified) {
+QJsonObject RadioJson(const QString& port, const SessionReport& report, const SessionTask& task) {
     QJsonObject radio;
     radio["port"] = port;
     radio["result"] = ResultKey(report.result);
-    radio["description"] = ResultWords(report, wrote, verified);
+    radio["description"] = ResultWords(report, task);
     if (report.band) {
         radio["bandLowerMHz"] = report.band->lower;
         radio["bandUpperMHz"] = report.band->upper;

@@ -37,4 +37,11 @@ bool SaveImageFile(const QString& path, const RadioImage& image, QString* error)
     return true;
 }
 
+bool CanSaveImageFile(const QString& path, QString* error) {
+    QString reason;
+    if (CanWriteFileSafely(path, &reason)) return true;
+    *error = QString("%1: %2").arg(path, reason);
+    return false;
+}
+
 }  // namespace orvex

@@ -14,4 +14,8 @@ std::optional<RadioImage> LoadImageFile(const QString& path, QString* error);
 // Writes the image the safe way (a half-written file never replaces the old one).
 bool SaveImageFile(const QString& path, const RadioImage& image, QString* error);
 
+// Whether SaveImageFile(path, ...) could write the file, without changing it or its folder;
+// on failure the reason SaveImageFile would give.
+bool CanSaveImageFile(const QString& path, QString* error);
+
 }  // namespace orvex

@@ -4,11 +4,15 @@ namespace orvex {
 
 namespace {
 
-QString AreaWords(const SessionProgress& p) {
-    if (!p.area) return "identifying";
+// What a step is doing ("identifying", "reading fm") or, once done, what it did
+// ("identified", "fm read").
+QString StepWords(const SessionProgress& p) {
+    if (!p.area) return p.done ? "identified" : "identifying";
     const std::string_view name = AreaName(*p.area);
     const QString area = QString::fromUtf8(name.data(), static_cast<int>(name.size()));
-    return (p.mode == TransferMode::Write ? "writing " : "reading ") + area;
+    const bool writing = p.mode == TransferMode::Write;
+    if (p.done) return area + (writing ? " written" : " read");
+    return (writing ? "writing " : "reading ") + area;
 }
 
 }  // namespace
@@ -22,12 +26,10 @@ ProgressPrinter::ProgressPrinter(std::FILE* out, bool terminal, const QStringLis
 void ProgressPrinter::update(int radio, const SessionProgress& p) {
     if (radio < 0 || radio >= ports_.size()) return;
     if (!terminal_) {
-        if (p.done && p.area) {
-            const std::string_view name = AreaName(*p.area);
-            std::fprintf(
-                out_, "%s: %s %s (%d/%d)\n", qPrintable(ports_[radio]),
-                QString::fromUtf8(name.data(), static_cast<int>(name.size())).toUtf8().constData(),
-                p.mode == TransferMode::Write ? "written" : "read", p.step, p.steps);
+        // Every finished step, the identification included, so that the count runs from 1.
+        if (p.done) {
+            std::fprintf(out_, "%s: %s (%d/%d)\n", qPrintable(ports_[radio]),
+                         StepWords(p).toUtf8().constData(), p.step, p.steps);
             std::fflush(out_);
         }
         return;
@@ -35,7 +37,7 @@ void ProgressPrinter::update(int radio, const SessionProgress& p) {
     const int bar = p.percent / 10;
     states_[radio] =
         QString("%1 [%2%3] %4 %5% (%6/%7)")
-            .arg(ports_[radio], QString(bar, '#'), QString(10 - bar, '.'), AreaWords(p))
+            .arg(ports_[radio], QString(bar, '#'), QString(10 - bar, '.'), StepWords(p))
             .arg(p.percent)
             .arg(p.step)
             .arg(p.steps);

@@ -9,7 +9,8 @@
 namespace orvex {
 
 // Progress on standard error: on a terminal one line redrawn in place with every radio's
-// area and percentage; otherwise one line per finished area, for logs.
+// step and percentage; otherwise one line per finished step (an identification or an area),
+// for logs.
 class ProgressPrinter {
   public:
     ProgressPrinter(std::FILE* out, bool terminal, const QStringList& ports);

@@ -112,12 +112,19 @@ QString WhyNotOpened(const QString& device) {
 }  // namespace
 
 int RunRadioCommand(const CliOptions& options) {
+    QString error;
+    // Read is the one command that writes a file. A file that cannot be written is found out
+    // before the radio is touched, not after the whole read.
+    if (options.command == CliCommand::Read && !CanSaveImageFile(options.output, &error)) {
+        Say(stderr, error);
+        return 1;
+    }
+
     RadioImage image;
     std::vector<RadioArea> areas = options.areas;
     const bool needsImage = options.command == CliCommand::Write ||
                             options.command == CliCommand::Verify ||
                             options.command == CliCommand::Clone;
-    QString error;
     if (needsImage) {
         auto loaded = LoadImageFile(options.files.front(), &error);
         if (!loaded) {
@@ -144,6 +151,8 @@ int RunRadioCommand(const CliOptions& options) {
             }
     }
 
+    const SessionTask task = TaskFor(options, areas, image);
+
     std::vector<std::unique_ptr<PtyRadioHost>> hosts;
     QStringList devices;
     if (!StartVirtualRadios(options, hosts, devices, &error)) {
@@ -164,8 +173,7 @@ int RunRadioCommand(const CliOptions& options) {
         const ComAssignment& ports = *catalog;
         catalogs.push_back(std::move(catalog));
         auto session = std::make_unique<RadioSession>(
-            TaskFor(options, areas, image), 1, clock,
-            [&ports] { return std::make_unique<QtSerialPort>(ports); });
+            task, 1, clock, [&ports] { return std::make_unique<QtSerialPort>(ports); });
         session->onProgress = [&progress, i](const SessionProgress& p) { progress.update(i, p); };
         session->onFinished = [&running](const SessionReport&) {
             if (--running == 0) QCoreApplication::exit(0);
@@ -183,13 +191,12 @@ int RunRadioCommand(const CliOptions& options) {
     if (running > 0) QCoreApplication::exec();
     progress.finish();
 
-    const bool wrote = options.command == CliCommand::Write || options.command == CliCommand::Clone;
-    const bool verified = options.verify || options.command == CliCommand::Verify;
+    const bool wrote = task.kind == SessionTask::Kind::Write;
     int status = 0;
     QJsonArray radios;
     for (int i = 0; i < devices.size(); ++i) {
         const SessionReport& report = sessions[static_cast<std::size_t>(i)]->report();
-        radios.append(RadioJson(devices[i], report, wrote, verified));
+        radios.append(RadioJson(devices[i], report, task));
         const int radioStatus = ExitStatusOf(report.result);
         // Radios that did not answer outweigh a band refused on another radio.
         if (radioStatus == 2 || status == 0) status = std::max(status, radioStatus);
@@ -202,9 +209,9 @@ int RunRadioCommand(const CliOptions& options) {
         QStringList failed;
         for (int i = 0; i < devices.size(); ++i) {
             const SessionReport& report = sessions[static_cast<std::size_t>(i)]->report();
-            Say(out, RadioLine(devices[i], report, wrote, verified));
+            Say(out, RadioLine(devices[i], report, task));
             if (report.result != SessionResult::Succeeded)
-                failed << QString("%1 (%2)").arg(devices[i], ResultWords(report, wrote, verified));
+                failed << QString("%1 (%2)").arg(devices[i], ResultWords(report, task));
         }
         if (!failed.isEmpty())
             Say(stderr, QString("clone: %1 of %2 radios failed: %3")
@@ -212,7 +219,7 @@ int RunRadioCommand(const CliOptions& options) {
                             .arg(devices.size())
                             .arg(failed.join(", ")));
     } else if (first.result != SessionResult::Succeeded) {
-        QString line = QString("%1: %2").arg(device, ResultWords(first, wrote, verified));
+        QString line = QString("%1: %2").arg(device, ResultWords(first, task));
         if (first.result == SessionResult::BandMismatch)
             line =
                 QString(
@@ -261,7 +268,7 @@ int RunRadioCommand(const CliOptions& options) {
             }
             case CliCommand::Write:
             case CliCommand::Verify:
-                Say(out, RadioLine(device, first, wrote, verified));
+                Say(out, RadioLine(device, first, task));
                 break;
             default:
                 break;

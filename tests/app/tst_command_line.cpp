@@ -62,12 +62,24 @@ class CommandLineTest : public QObject {
         QVERIFY(parsed.options->virtualRadio);
     }
 
+    // The help names the program and every option it takes, and nothing it does not take.
+    void help_data() {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("-h") << "-h";
+        QTest::newRow("--help") << "--help";
+    }
     void help() {
-        const auto parsed = Parse({"--help"});
+        QFETCH(QString, option);
+        const auto parsed = Parse({option});
+        QVERIFY(!parsed.options);
         QVERIFY(parsed.informational);
-        QVERIFY(parsed.error.contains("--virtual-radio"));
-        QVERIFY(!parsed.error.contains("platformtheme"));
-        QVERIFY(parsed.error.contains("--version"));
+        const QString& text = parsed.error;
+        QVERIFY2(text.startsWith("Usage: orvex-cps [options]\n"), qPrintable(text));
+        for (const char* accepted : {"-h, --help", "--version", "--port <DEVICE>",
+                                     "--virtual-radio ", "--virtual-radio-band <LOW-HIGH>"})
+            QVERIFY2(text.contains(QLatin1String(accepted)), accepted);
+        for (const char* other : {"<executable_name>", "--help-all", "platformtheme"})
+            QVERIFY2(!text.contains(QLatin1String(other)), other);
     }
 
     // The version printed is the one the About box names.

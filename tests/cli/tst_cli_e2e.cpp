@@ -1,3 +1,6 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -76,6 +79,19 @@ std::optional<RadioImage> Load(const QString& path) {
     auto parsed = ParseRadioImage(std::string_view(text.constData(), size_t(text.size())));
     if (!std::holds_alternative<RadioImage>(parsed)) return std::nullopt;
     return std::get<RadioImage>(parsed);
+}
+
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+// The progress lines of a log: "<port>: <what> (<step>/<steps>)".
+QStringList ProgressLines(const QString& err, const QString& port) {
+    QStringList lines;
+    for (const QString& line : err.split('\n', Qt::SkipEmptyParts))
+        if (line.startsWith(port + ": ") && line.endsWith(')')) lines << line.mid(port.size() + 2);
+    return lines;
 }
 
 void Save(const QString& path, const QByteArray& text) {
@@ -303,6 +319,93 @@ class CliEndToEndTest : public QObject {
         QVERIFY(run.err.contains("areas written: channels"));
         // The port was closed: another program can open it at once.
         QCOMPARE(RunCli({"identify", "--port", radio->devicePath()}).exitCode, 0);
+    }
+
+    // An output that cannot be written is refused before a byte goes to the radio, with the
+    // words a failed save uses, and nothing is left behind.
+    void readRefusesAnOutputItCannotWrite_data() {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<bool>("json");
+        QTest::newRow("folder that does not exist") << "missing/radio.orvex" << false;
+        QTest::newRow("folder that does not exist, json") << "missing/radio.orvex" << true;
+        QTest::newRow("output is a folder") << "folder" << false;
+    }
+    void readRefusesAnOutputItCannotWrite() {
+        QFETCH(QString, output);
+        QFETCH(bool, json);
+        QTemporaryDir scratch;
+        QVERIFY(QDir(scratch.path()).mkdir("folder"));
+        const QStringList before = Entries(scratch.path());
+        auto radio = StartRadio();
+        QVERIFY(radio);
+        const QString target = scratch.filePath(output);
+
+        QStringList arguments{"read", "--port", radio->devicePath(), "--output", target};
+        if (json) arguments << "--json";
+        const CliRun read = RunCli(arguments);
+
+        QCOMPARE(read.exitCode, 1);
+        QVERIFY2(read.err.startsWith(target + ": Cannot create the file \"" + target + "\": "),
+                 qPrintable(read.err));
+        QCOMPARE(read.err.count('\n'), 1);
+        QVERIFY(read.out.isEmpty());
+        QVERIFY(radio->radio().transcript().empty());
+        QCOMPARE(Entries(scratch.path()), before);
+        QVERIFY(Entries(scratch.filePath("folder")).isEmpty());
+    }
+
+    // The old file stays as it was until a read has succeeded.
+    void aFailedReadKeepsTheOldFile() {
+        QTemporaryDir scratch;
+        const QString target = scratch.filePath("radio.orvex");
+        Save(target, "the old image\n");
+        const CliRun read =
+            RunCli({"read", "--port", scratch.filePath("no-such-device"), "--output", target});
+        QCOMPARE(read.exitCode, 2);
+        QVERIFY2(read.err.contains("did not open"), qPrintable(read.err));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("the old image\n"));
+        QCOMPARE(Entries(scratch.path()), QStringList{"radio.orvex"});
+    }
+
+    void identifyReportsAnIdentification() {
+        auto radio = StartRadio(136, 174);
+        QVERIFY(radio);
+        const CliRun run = RunCli({"identify", "--port", radio->devicePath(), "--json"});
+        QCOMPARE(run.exitCode, 0);
+        const QJsonObject summary = QJsonDocument::fromJson(run.out.toUtf8()).object();
+        QCOMPARE(summary["command"].toString(), QString("identify"));
+        const QJsonObject report = summary["radios"].toArray().at(0).toObject();
+        QCOMPARE(report["result"].toString(), QString("succeeded"));
+        QCOMPARE(report["description"].toString(), QString("identified"));
+        QCOMPARE(report["bandLowerMHz"].toInt(), 136);
+        QVERIFY(report["read"].toArray().isEmpty());
+        QCOMPARE(ProgressLines(run.err, radio->devicePath()), QStringList{"identified (1/1)"});
+        QVERIFY2(run.err.contains("136-174 MHz  family A0"), qPrintable(run.err));
+    }
+
+    // One line per finished step, counted from 1: the identification before a write is one.
+    void progressCountsEveryStep() {
+        auto radio = StartRadio();
+        QVERIFY(radio);
+        FillKnown(radio->radio());
+        const QString image = path("progress.orvex");
+        const CliRun read = RunCli(
+            {"read", "--port", radio->devicePath(), "--output", image, "--areas", "options,dtmf"});
+        QCOMPARE(read.exitCode, 0);
+        QCOMPARE(ProgressLines(read.err, radio->devicePath()),
+                 (QStringList{"dtmf read (1/2)", "options read (2/2)"}));
+
+        const CliRun write = RunCli({"write", "--port", radio->devicePath(), image, "--verify",
+                                     "--json", "--areas", "options,dtmf"});
+        QCOMPARE(write.exitCode, 0);
+        QCOMPARE(ProgressLines(write.err, radio->devicePath()),
+                 (QStringList{"identified (1/5)", "dtmf written (2/5)", "options written (3/5)",
+                              "dtmf read (4/5)", "options read (5/5)"}));
+        const QJsonObject report =
+            QJsonDocument::fromJson(write.out.toUtf8())["radios"].toArray().at(0).toObject();
+        QCOMPARE(report["description"].toString(), QString("written and verified"));
     }
 
     void identifyWithoutARadio() {

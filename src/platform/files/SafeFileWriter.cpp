@@ -43,15 +43,29 @@ bool WriteAll(QSaveFile& file, const QByteArray& bytes) {
     return true;
 }
 
-}  // namespace
-
-bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* error,
-                     int languageFlag) {
-    QSaveFile file(path);
+// Opens the temporary file that takes the place of `path` on commit().
+bool OpenSafely(QSaveFile& file, const QString& path, QString* error, int languageFlag) {
     // Never fall back to writing straight into the old file.
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         return Fail(error, kCannotCreate, languageFlag, path, file.errorString());
+    return true;
+}
+
+}  // namespace
+
+bool CanWriteFileSafely(const QString& path, QString* error, int languageFlag) {
+    QSaveFile file(path);
+    if (!OpenSafely(file, path, error, languageFlag)) return false;
+    file.cancelWriting();
+    file.commit();  // only removes the temporary file after cancelWriting()
+    return true;
+}
+
+bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* error,
+                     int languageFlag) {
+    QSaveFile file(path);
+    if (!OpenSafely(file, path, error, languageFlag)) return false;
 
     // commit() can report success after a write that failed part-way (a full disk), and
     // then replaces a good file with a truncated one. So every step is checked here, and

@@ -15,6 +15,11 @@ inline constexpr qint64 kMaxReadFileBytes = 16 * 1024 * 1024;
 bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* error,
                      int languageFlag = 0);
 
+// Whether WriteFileSafely(path, ...) could start: opens the temporary file next to `path` as
+// it does, and throws it away. Neither `path` nor its folder is changed. On failure false,
+// with the very reason WriteFileSafely would give in `error`.
+bool CanWriteFileSafely(const QString& path, QString* error, int languageFlag = 0);
+
 // Reads the whole file into `bytes`. Fails, with a reason in `error`, when the file cannot
 // be opened or read or is larger than kMaxReadFileBytes.
 bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* error, int languageFlag = 0);

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -42,6 +43,14 @@ bool HoldsSeveralCells(const CellBlock& block) {
     return !block.empty() && !IsOneCell(block);
 }
 
+// The exported file's name with ".csv" added when its own name (not its folder's) holds no
+// dot, the rule of the save dialog's default suffix: "export1" and "a.b/c" gain it, while
+// "x." and "plan.txt" keep the suffix the user wrote, even an empty one.
+QString WithCsvSuffix(const QString& path) {
+    if (QFileInfo(path).fileName().contains('.')) return path;
+    return path + ".csv";
+}
+
 }  // namespace
 
 ChannelGridTools::ChannelGridTools(ChannelGridHost& host, ChannelHistory& history, int languageFlag,
@@ -68,10 +77,13 @@ ChannelGridTools::ChannelGridTools(ChannelGridHost& host, ChannelHistory& histor
     addAction("Action_export_csv", texts::kExportCsv, {}, &ChannelGridTools::exportCsv);
 
     askCsvFile = [this](bool save) {
-        QWidget* parent = &host_.channelGrid();
-        const QString filter = qt(texts::kCsvFilter.pick(captionLanguage_));
-        return save ? QFileDialog::getSaveFileName(parent, QString(), QString(), filter)
-                    : QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+        QFileDialog dialog(&host_.channelGrid(), QString(), QString(),
+                           qt(texts::kCsvFilter.pick(captionLanguage_)));
+        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        // So that the question whether to replace a file names the file that is written.
+        if (save) dialog.setDefaultSuffix("csv");
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
     askColumnValue = [this](int col, const QStringList& items) -> std::optional<QString> {
         QWidget* parent = &host_.channelGrid();
@@ -355,7 +367,7 @@ void ChannelGridTools::importCsvFile(const QString& path) {
 void ChannelGridTools::exportCsv() {
     host_.finishEditing();
     const QString path = askCsvFile(true);
-    if (!path.isEmpty()) exportCsvFile(path);
+    if (!path.isEmpty()) exportCsvFile(WithCsvSuffix(path));
 }
 
 void ChannelGridTools::exportCsvFile(const QString& path) {

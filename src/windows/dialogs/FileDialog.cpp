@@ -43,6 +43,7 @@ FileDialog::FileDialog(FileDialogKind kind, SharedState& state, Prompt& prompt, 
         const QList<QListWidgetItem*> picked = files_->selectedItems();
         if (!picked.isEmpty()) File1_Click(picked.front());
     });
+    connect(files_, &QListWidget::itemDoubleClicked, this, &FileDialog::File1_DblClick);
     connect(confirm_, &QPushButton::clicked, this, &FileDialog::Command_enter_Click);
     connect(cancel_, &QPushButton::clicked, this, &FileDialog::Command_close_Click);
 
@@ -125,6 +126,13 @@ void FileDialog::Dir1_Change(const QString& path) {
 
 void FileDialog::File1_Click(QListWidgetItem* item) {
     if (item) name_->setText(QFileInfo(item->text()).fileName());
+}
+
+// A double click picks the file and confirms it, as Confirm does.
+void FileDialog::File1_DblClick(QListWidgetItem* item) {
+    if (!item) return;
+    File1_Click(item);
+    Command_enter_Click();
 }
 
 void FileDialog::Command_enter_Click() {

@@ -46,6 +46,7 @@ class FileDialog : public QWidget {
     void Drive1_Change(int index);
     void Dir1_Change(const QString& path);
     void File1_Click(QListWidgetItem* item);
+    void File1_DblClick(QListWidgetItem* item);
     void Command_enter_Click();
     void Command_close_Click();
 

@@ -82,10 +82,32 @@ class SafeFileWriterTest : public QObject {
             QVERIFY(!WriteFileSafely(dir.filePath(target), "new", &error, languageFlag));
             QVERIFY2(error.contains(target), qPrintable(error));
             QVERIFY2(error.startsWith(languageFlag == 0 ? "Cannot" : "无法"), qPrintable(error));
+            // The check beforehand refuses with the same words.
+            QString foreseen;
+            QVERIFY(!CanWriteFileSafely(dir.filePath(target), &foreseen, languageFlag));
+            QCOMPARE(foreseen, error);
         }
         QCOMPARE(Entries(dir.path()), before);
         QCOMPARE(Contents(dir.filePath("folder/inside")), QByteArray("kept"));
         QCOMPARE(Contents(dir.filePath("other.chann")), QByteArray("untouched"));
+    }
+
+    // Checking that a file can be written leaves the folder and an old file as they were.
+    void checkingChangesNothing_data() {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("new file") << "new.chann";
+        QTest::newRow("old file") << "set.chann";
+    }
+    void checkingChangesNothing() {
+        QFETCH(QString, target);
+        QTemporaryDir dir;
+        Put(dir.filePath("set.chann"), "old contents");
+        const QStringList before = Entries(dir.path());
+        QString error;
+        QVERIFY(CanWriteFileSafely(dir.filePath(target), &error));
+        QVERIFY(error.isEmpty());
+        QCOMPARE(Entries(dir.path()), before);
+        QCOMPARE(Contents(dir.filePath("set.chann")), QByteArray("old contents"));
     }
 
     // A full disk: the new file is cut short, and the old one must survive. Needs a small

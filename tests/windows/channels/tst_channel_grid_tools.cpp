@@ -387,6 +387,48 @@ class ChannelGridToolsTest : public QObject {
         QCOMPARE(changes.count(), 1);
     }
 
+    // A name without a suffix gets ".csv", so that the import's "*.csv" list shows the file;
+    // a suffix the user wrote, even an empty one, stays. A dot in a folder is no suffix.
+    void exportAddsTheCsvSuffix_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no suffix") << "export1"
+                                   << "export1.csv";
+        QTest::newRow("dot in the folder only") << "a.b/c"
+                                                << "a.b/c.csv";
+        QTest::newRow("csv suffix") << "plan.csv"
+                                    << "plan.csv";
+        QTest::newRow("upper-case csv suffix") << "PLAN.CSV"
+                                               << "PLAN.CSV";
+        QTest::newRow("another suffix") << "plan.txt"
+                                        << "plan.txt";
+        QTest::newRow("empty suffix") << "x."
+                                      << "x.";
+        QTest::newRow("name starting with a dot") << ".plan"
+                                                  << ".plan";
+    }
+    void exportAddsTheCsvSuffix() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        QVERIFY(QDir(folder->path()).mkdir("a.b"));
+        pasteAt(1, 1, "146.52\n");
+        std::vector<bool> asked;
+        tools().askCsvFile = [&](bool save) {
+            asked.push_back(save);
+            return folder->path(chosen);
+        };
+
+        rig->window->findChild<QAction*>("Action_export_csv")->trigger();
+
+        QCOMPARE(asked, std::vector<bool>{true});
+        QCOMPARE(messages(), QStringList{"The channels were exported to the CSV file."});
+        QVERIFY2(folder->read(written).startsWith("Channel,RX Frequency,"),
+                 qPrintable(folder->read(written)));
+        const QString folderOfFile = QFileInfo(folder->path(written)).absolutePath();
+        QCOMPARE(QDir(folderOfFile).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(written).fileName()});
+    }
+
     // The preview lists the channels and puts what keeps a channel from being set first.
     void previewDialog() {
         const std::string csv = "Location,Name,Frequency\r\n1,Home,146.52\r\n2,,500\r\n3,,147\r\n";

@@ -127,6 +127,73 @@ class FileDialogListsTest : public QObject {
         QCOMPARE(DialogHarness::nameBox(dialog)->text(), QString("Home3.Menu"));
     }
 
+    // A double click on a file confirms it as Confirm does: the bare name of the file, checked
+    // the same way, refused with the same messages.
+    void doubleClickConfirmsTheFile_data() {
+        QTest::addColumn<FileDialogKind>("kind");
+        QTest::addColumn<QString>("directory");  // under the working directory; empty for itself
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");  // empty when the name is accepted
+        QTest::newRow("open chann") << FileDialogKind::OpenChann << ""
+                                    << "home.chann"
+                                    << "";
+        QTest::newRow("save chann, upper case") << FileDialogKind::SaveChann << ""
+                                                << "HOME2.CHANN"
+                                                << "";
+        QTest::newRow("open chann, another directory") << FileDialogKind::OpenChann << "other"
+                                                       << "far.chann"
+                                                       << "";
+        QTest::newRow("save menu, another directory") << FileDialogKind::SaveMenu << "other"
+                                                      << "far.menu"
+                                                      << "";
+        QTest::newRow("mixed-case suffix") << FileDialogKind::OpenMenu << ""
+                                           << "Home3.Menu"
+                                           << "Nullity file suffix name of system parameter.";
+        QTest::newRow("forbidden character")
+            << FileDialogKind::SaveChann << ""
+            << "a#b.chann"
+            << "Store the file name of channel parameter need is nullity. ";
+    }
+    void doubleClickConfirmsTheFile() {
+        QFETCH(FileDialogKind, kind);
+        QFETCH(QString, directory);
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        QVERIFY(MakeFile(QDir(working).filePath("a#b.chann")));
+        const bool opening = kind == FileDialogKind::OpenChann || kind == FileDialogKind::OpenMenu;
+        const FileRequest request = opening ? FileRequest::Load : FileRequest::Save;
+        const FileRequest otherRequest = opening ? FileRequest::Save : FileRequest::Load;
+
+        const QPointer<FileDialog> dialog = h->open(kind);
+        if (!directory.isEmpty()) {
+            DialogHarness::doubleClick(
+                DialogHarness::directoryList(dialog),
+                DialogHarness::directoryEntry(dialog, QDir(working).filePath(directory)));
+        }
+        QListWidget* files = DialogHarness::fileList(dialog);
+        const QList<QListWidgetItem*> found = files->findItems(file, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        DialogHarness::doubleClick(files, found.front());
+
+        const FileRequests& requests = h->state.fileRequests;
+        if (message.isEmpty()) {
+            QVERIFY(h->prompt.messages.empty());
+            QVERIFY(DialogHarness::isClosed(dialog));
+            QCOMPARE(QString::fromStdString(requests.filePath()), file);
+            QVERIFY(requests.isPending(request, h->editorId));
+            QVERIFY(!requests.isPending(otherRequest, h->editorId));
+        } else {
+            QCOMPARE(h->prompt.messages.size(), size_t{1});
+            QCOMPARE(QString::fromStdString(h->prompt.messages[0].text), message);
+            QVERIFY(!DialogHarness::isClosed(dialog));
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(DialogHarness::nameBox(dialog)->text(), file);
+            QVERIFY(!requests.isPending(request, h->editorId));
+            QVERIFY(!requests.isPending(otherRequest, h->editorId));
+        }
+        QCOMPARE(QDir::currentPath(), working);
+    }
+
     void directoryListGoesUpAndDown() {
         const QPointer<FileDialog> dialog = h->open(FileDialogKind::OpenMenu);
         QListWidget* directories = DialogHarness::directoryList(dialog);
