@@ -39,7 +39,6 @@ class RadioCommandParser {
     // `arrival` is the moment the byte has fully arrived.
     std::optional<RadioCommand> feed(std::uint8_t byte, WireTime arrival);
     void reset() { pending_.clear(); }
-    [[nodiscard]] bool midCommand() const { return !pending_.empty(); }
 
   private:
     std::optional<RadioCommand> take(std::uint8_t byte);

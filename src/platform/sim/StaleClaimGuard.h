@@ -24,8 +24,6 @@ class StaleClaimGuard {
     StaleClaimGuard(const StaleClaimGuard&) = delete;
     StaleClaimGuard& operator=(const StaleClaimGuard&) = delete;
 
-    [[nodiscard]] bool isWatching() const { return watchFd_ >= 0; }
-
   private:
     void deviceClosed();
     [[nodiscard]] bool heldByAnotherDescriptor() const;
