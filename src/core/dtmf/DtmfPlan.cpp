@@ -19,8 +19,8 @@ EngineSettings DtmfPlan::Settings() {
             .burst = false,
             .retryDelayMs = 1500,
             .portMessage = PortMessageStyle::Standard,
-            .messageTitle = texts::kBusyTitle,
-            .doneTitle = texts::kPromptTitle,
+            .messageTitle = texts::kLowercasePromptTitle,
+            .doneTitle = texts::kCapitalPromptTitle,
             .writesPanel8 = true,
             .readLabelFirst = true};
 }

@@ -110,11 +110,11 @@ inline constexpr std::array<Frame, 3> kHiddenFrames = {{
 inline constexpr Bilingual kGridHeader{"^ 编码序号 |^ 发送编码码组  ", "^ Number |^ Code "};
 
 // Title of the messages that end a transfer.
-inline constexpr Bilingual kPromptTitle = link_texts::kPromptTitle;
+inline constexpr Bilingual kCapitalPromptTitle = link_texts::kCapitalPromptTitle;
 
 // Refusals while a transfer runs, under their own title. Close refuses with the same text as
 // the other buttons.
-inline constexpr Bilingual kBusyTitle = link_texts::kBusyTitle;
+inline constexpr Bilingual kLowercasePromptTitle = link_texts::kLowercasePromptTitle;
 inline constexpr Bilingual kBusy = link_texts::kBusy;
 inline constexpr Bilingual kBusyClose = link_texts::kBusy;
 

@@ -77,10 +77,10 @@ inline constexpr Bilingual kDigit{"码组字符只能是 0 - 9 或 A - F  ！",
                                   "Group Digits only by 0 to 9 and A to F."};
 
 // Title of the messages that end a transfer.
-inline constexpr Bilingual kPromptTitle = link_texts::kPromptTitle;
+inline constexpr Bilingual kCapitalPromptTitle = link_texts::kCapitalPromptTitle;
 
 // Refusals while a transfer runs, and the report of used-up retries, under their own title.
-inline constexpr Bilingual kBusyTitle = link_texts::kBusyTitle;
+inline constexpr Bilingual kLowercasePromptTitle = link_texts::kLowercasePromptTitle;
 inline constexpr Bilingual kBusy = link_texts::kBusy;
 inline constexpr Bilingual kBusyClose = link_texts::kBusy;
 

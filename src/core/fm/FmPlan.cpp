@@ -21,8 +21,8 @@ EngineSettings FmPlan::Settings() {
             .burst = false,
             .retryDelayMs = 1500,
             .portMessage = PortMessageStyle::Channel,
-            .messageTitle = texts::kBusyTitle,
-            .doneTitle = texts::kPromptTitle,
+            .messageTitle = texts::kLowercasePromptTitle,
+            .doneTitle = texts::kCapitalPromptTitle,
             .writesPanel8 = true,
             .readLabelFirst = true};
 }

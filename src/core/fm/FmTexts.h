@@ -35,8 +35,11 @@ inline constexpr std::array<Caption, 14> kCaptions = {{
 inline constexpr std::string_view kFmLowestText = "87.50000";
 inline constexpr std::string_view kFmHighestText = "108.00000";
 
-inline constexpr Bilingual kPromptTitle = link_texts::kPromptTitle;
-inline constexpr Bilingual kBusyTitle = link_texts::kBusyTitle;
+// Title of the name message and of the messages that end a transfer or a file operation.
+inline constexpr Bilingual kCapitalPromptTitle = link_texts::kCapitalPromptTitle;
+// Title of the range messages of the cells and band boxes, and of the refusals while a
+// transfer runs.
+inline constexpr Bilingual kLowercasePromptTitle = link_texts::kLowercasePromptTitle;
 
 // Grid cells.
 inline constexpr Bilingual kFrequencyOutOfRange{"接收频率超出范围 ！",

@@ -15,10 +15,12 @@ inline constexpr Bilingual kFault{"联机故障 ！", "Communication fault."};
 inline constexpr Bilingual kFailConnect{"与对讲机联络失败 ！", "Fail connect with transceiver."};
 inline constexpr Bilingual kFaultLabel{"与对讲机通讯故障 ！", "Communication fault."};
 
-// The editors' titles: of the messages that end a transfer, and of the refusals while one
-// runs.
-inline constexpr Bilingual kPromptTitle{"操作提示", "Operate Prompt"};
-inline constexpr Bilingual kBusyTitle{"操作提示", "Operate prompt"};
+// The editors' two message titles, which differ in English only by the case of "prompt".
+// "Operate Prompt": the messages that end a transfer or a file operation.
+inline constexpr Bilingual kCapitalPromptTitle{"操作提示", "Operate Prompt"};
+// "Operate prompt": the refusals while a transfer runs, the report of used-up retries and
+// the FM range messages.
+inline constexpr Bilingual kLowercasePromptTitle{"操作提示", "Operate prompt"};
 
 // An editor's progress label: the block number goes between the two parts. The channel
 // editor has its own.

@@ -21,8 +21,8 @@ EngineSettings OptionPlan::Settings() {
             .burst = false,
             .retryDelayMs = 1500,
             .portMessage = PortMessageStyle::Standard,
-            .messageTitle = texts::kBusyTitle,
-            .doneTitle = texts::kPromptTitle,
+            .messageTitle = texts::kLowercasePromptTitle,
+            .doneTitle = texts::kCapitalPromptTitle,
             .writesPanel8 = false,
             .readLabelFirst = true};
 }

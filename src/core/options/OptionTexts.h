@@ -133,10 +133,10 @@ inline constexpr std::array<Frame, 8> kFrames = {{
 }};
 
 // Title of the limit messages and of the messages that end a transfer or a file operation.
-inline constexpr Bilingual kPromptTitle = link_texts::kPromptTitle;
+inline constexpr Bilingual kCapitalPromptTitle = link_texts::kCapitalPromptTitle;
 
 // Refusals while a transfer runs, under their own title.
-inline constexpr Bilingual kBusyTitle = link_texts::kBusyTitle;
+inline constexpr Bilingual kLowercasePromptTitle = link_texts::kLowercasePromptTitle;
 inline constexpr Bilingual kBusy = link_texts::kBusy;
 inline constexpr Bilingual kBusyClose = link_texts::kBusyCloseOtherwise;
 

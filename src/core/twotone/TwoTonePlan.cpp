@@ -19,8 +19,8 @@ EngineSettings TwoTonePlan::Settings() {
             .burst = true,
             .retryDelayMs = 3000,
             .portMessage = PortMessageStyle::Standard,
-            .messageTitle = texts::kBusyTitle,
-            .doneTitle = texts::kPromptTitle,
+            .messageTitle = texts::kLowercasePromptTitle,
+            .doneTitle = texts::kCapitalPromptTitle,
             .writesPanel8 = false,
             .readLabelFirst = false,
             .failureInEditor = true};

@@ -78,10 +78,10 @@ inline constexpr Bilingual kRange{"频率范围在 300.0 HZ - 3000.0 HZ 之间  
                                   "Frequency range 300Hz to 3000Hz"};
 
 // Title of the messages that end a transfer.
-inline constexpr Bilingual kPromptTitle = link_texts::kPromptTitle;
+inline constexpr Bilingual kCapitalPromptTitle = link_texts::kCapitalPromptTitle;
 // Refusals while a transfer runs, and the report of used-up retries, under their own title.
 // Close refuses with the same text as the other buttons.
-inline constexpr Bilingual kBusyTitle = link_texts::kBusyTitle;
+inline constexpr Bilingual kLowercasePromptTitle = link_texts::kLowercasePromptTitle;
 inline constexpr Bilingual kBusy = link_texts::kBusy;
 inline constexpr Bilingual kBusyClose = link_texts::kBusy;
 

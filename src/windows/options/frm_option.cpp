@@ -207,7 +207,7 @@ void frm_option::Text_pvfo_LostFocus(OptionLimit box) {
     for (size_t i = 0; i < limits_.size(); ++i)
         if (limits_[i]->text() != qt(limits[i])) limits_[i]->setText(qt(limits[i]));
     if (message == LimitMessage::None) return;
-    warn(texts::kPromptTitle, LimitMessageText(message));
+    warn(texts::kCapitalPromptTitle, LimitMessageText(message));
     returnFocus(limits_[static_cast<size_t>(box)]);
 }
 
@@ -234,10 +234,10 @@ void frm_option::saveFile() {
     QString error;
     if (!WriteFileSafely(qt(state_.fileRequests.filePath()), QByteArray::fromStdString(text),
                          &error, language)) {
-        warn(texts::kPromptTitle, texts::kSaveFailed, utf8(error));
+        warn(texts::kCapitalPromptTitle, texts::kSaveFailed, utf8(error));
         return;
     }
-    warn(texts::kPromptTitle, texts::kSaved);
+    warn(texts::kCapitalPromptTitle, texts::kSaved);
 }
 
 void frm_option::loadFile() {
@@ -245,20 +245,20 @@ void frm_option::loadFile() {
     QByteArray bytes;
     QString error;
     if (!ReadWholeFile(qt(state_.fileRequests.filePath()), &bytes, &error, language)) {
-        warn(texts::kPromptTitle, texts::kLoadFailed, utf8(error));
+        warn(texts::kCapitalPromptTitle, texts::kLoadFailed, utf8(error));
         return;
     }
     const MenuFileParse parsed =
         ParseMenuFile(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     if (const auto* fault = std::get_if<MenuFileError>(&parsed)) {
-        context_.prompt.warning(texts::kPromptTitle.pick(language),
+        context_.prompt.warning(texts::kCapitalPromptTitle.pick(language),
                                 MenuFileErrorText(*fault, language),
                                 state_.fileRequests.filePath());
         return;
     }
     showSettings(
         DecodeOptionImage(MenuFileImage(std::get<MenuFileValues>(parsed)), state_.OptionOffsets));
-    warn(texts::kPromptTitle, texts::kLoaded);
+    warn(texts::kCapitalPromptTitle, texts::kLoaded);
     resetProgress();
 }
 
