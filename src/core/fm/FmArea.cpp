@@ -44,6 +44,19 @@ FmWriteImage EncodeFmImage(const FmSettings& settings) {
     return image;
 }
 
+std::optional<FmRecord> SpliceFmRow(FmWriteImage& image, const FmSettings& settings, int row) {
+    if (row < 1 || row > kFmPresetCount) return std::nullopt;
+    const FmWriteImage whole = EncodeFmImage(settings);
+    const auto preset = static_cast<std::ptrdiff_t>(std::size_t(row - 1) * kFmRecordBytes);
+    const auto band = static_cast<std::ptrdiff_t>(kFmPresetCount * kFmRecordBytes);
+    const auto record = static_cast<std::ptrdiff_t>(kFmRecordBytes);
+    std::copy(whole.begin() + preset, whole.begin() + preset + record, image.begin() + preset);
+    std::copy(whole.begin() + band, whole.end(), image.begin() + band);
+    FmRecord presetRecord;
+    std::copy_n(whole.begin() + preset, kFmRecordBytes, presetRecord.begin());
+    return presetRecord;
+}
+
 void DecodeFmBlock(std::uint16_t address, std::span<const std::uint8_t> data,
                    FmSettings& settings) {
     if (address < kFmAreaAddress || (address - kFmAreaAddress) % kFmRecordBytes != 0) return;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "core/fm/FmBandRecord.h"
@@ -36,6 +37,12 @@ FmPresetTable DefaultFmPresets();
 
 // The seventeen records a write sends, in address order from 0x3000.
 FmWriteImage EncodeFmImage(const FmSettings& settings);
+
+// A write image as a change of preset `row` (1 to 16) leaves it: that preset's record and the
+// band record, which goes with every row, are encoded from `settings`; the other presets'
+// records stay as they are. Returns the preset's record; a row outside 1 to 16 changes nothing
+// and returns nothing.
+std::optional<FmRecord> SpliceFmRow(FmWriteImage& image, const FmSettings& settings, int row);
 
 // Decodes the records of one block read from `address`: the presets and the band record it
 // holds change, everything else keeps its value. Records outside the presets and the band

@@ -234,17 +234,9 @@ void frm_FM::showSettings(const FmSettings& settings) {
     bandSpare_ = settings.bandSpare;
 }
 
-void frm_FM::EncodeFmRow(int n) {
-    if (n < 1 || n > kFmPresetCount) return;
-    const FmSettings current = settings();
-    const FmRecord record = orvex::EncodeFmRow(current.presets[static_cast<size_t>(n - 1)]);
-    std::copy(record.begin(), record.end(),
-              plan_.writeImage.begin() + static_cast<std::ptrdiff_t>((n - 1) * kFmRecordBytes));
-    // The band record goes with every row.
-    const FmWriteImage whole = EncodeFmImage(current);
-    const auto band = static_cast<std::ptrdiff_t>(kFmPresetCount * kFmRecordBytes);
-    std::copy(whole.begin() + band, whole.end(), plan_.writeImage.begin() + band);
-    Label_chann->setText(qt(ChannelRecordLabel(record)));
+void frm_FM::spliceRow(int n) {
+    const std::optional<FmRecord> record = SpliceFmRow(plan_.writeImage, settings(), n);
+    if (record) Label_chann->setText(qt(ChannelRecordLabel(*record)));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -280,7 +272,7 @@ void frm_FM::MSF_Chann_LeaveCell() {
     } else {
         commitName(editRow_);
     }
-    EncodeFmRow(editRow_);
+    spliceRow(editRow_);
     hideCellEditor();
 }
 
@@ -290,7 +282,7 @@ void frm_FM::commitFrequency(int row) {
         case FmFrequencyCommit::Accepted:
             break;
         case FmFrequencyCommit::OutOfRange:
-            warn(texts::kBusyTitle, texts::kFrequencyOutOfRange);
+            warn(texts::kLowercasePromptTitle, texts::kFrequencyOutOfRange);
             break;
         case FmFrequencyCommit::Cleared:
             MSF_Chann->setTextMatrix(row, kNameColumn, QString());
@@ -302,7 +294,7 @@ void frm_FM::commitFrequency(int row) {
 void frm_FM::commitName(int row) {
     const bool hasFrequency = !MSF_Chann->textMatrix(row, kFrequencyColumn).trimmed().isEmpty();
     const FmNameOutcome outcome = CommitFmName(utf8(Text_Edit->text()), hasFrequency);
-    if (outcome.tooLong) warn(texts::kPromptTitle, texts::kNameTooLong);
+    if (outcome.tooLong) warn(texts::kCapitalPromptTitle, texts::kNameTooLong);
     MSF_Chann->setTextMatrix(row, kNameColumn, qt(outcome.text));
 }
 
@@ -317,7 +309,7 @@ void frm_FM::MSF_Chann_Scroll() {
 }
 
 void frm_FM::MSF_Chann_LostFocus() {
-    EncodeFmRow(MSF_Chann->row());
+    spliceRow(MSF_Chann->row());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -327,7 +319,7 @@ void frm_FM::bandBoxChanged(FmBandBox box) {
     if (!FmBandBoxTooLong(utf8(bandBox(box)->text()))) return;
     const int language = state_.Language_Flag;
     const FmBand band = BandOf(box);
-    context_.prompt.warning(texts::kBusyTitle.pick(language),
+    context_.prompt.warning(texts::kLowercasePromptTitle.pick(language),
                             FmAvailabilityMessage(band, FmBandLimitsOf(state_, band), language));
 }
 
@@ -340,7 +332,7 @@ void frm_FM::bandBoxLostFocus(FmBandBox box) {
     const FmBandBoxOutcome outcome =
         IsLower(box) ? CheckFmLowerBox(text, other, limits) : CheckFmUpperBox(text, other, limits);
     if (outcome.fault != FmBandBoxFault::None)
-        warn(texts::kBusyTitle, FmBandBoxFaultText(band, outcome.fault));
+        warn(texts::kLowercasePromptTitle, FmBandBoxFaultText(band, outcome.fault));
     bandBox(box)->setText(qt(outcome.text));
 }
 
@@ -356,7 +348,7 @@ void frm_FM::DecodeFmReplies(const std::vector<ReadReply>& replies) {
 
 void frm_FM::prepareWrite() {
     for (int n = 1; n <= kFmPresetCount; ++n)
-        EncodeFmRow(n);
+        spliceRow(n);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -380,12 +372,12 @@ void frm_FM::saveFile() {
     if (!WriteFileSafely(qt(state_.fileRequests.filePath()), QByteArray::fromStdString(text),
                          &error, language)) {
         Label_tr_count->setText(before);
-        context_.prompt.warning(texts::kPromptTitle.pick(language),
+        context_.prompt.warning(texts::kCapitalPromptTitle.pick(language),
                                 texts::kSaveFailed.pick(language), utf8(error));
         return;
     }
     Label_tr_count->setText(qt(texts::kSavedLabel.pick(language)));
-    warn(texts::kPromptTitle, texts::kSaved);
+    warn(texts::kCapitalPromptTitle, texts::kSaved);
     resetProgress();
 }
 
@@ -395,20 +387,20 @@ void frm_FM::loadFile() {
     QString error;
     const std::string& path = state_.fileRequests.filePath();
     if (!ReadWholeFile(qt(path), &bytes, &error, language)) {
-        context_.prompt.warning(texts::kPromptTitle.pick(language),
+        context_.prompt.warning(texts::kCapitalPromptTitle.pick(language),
                                 texts::kLoadFailed.pick(language), utf8(error));
         return;
     }
     const FmPresetFileParse parsed =
         ParseFmPresetFile(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     if (const auto* fault = std::get_if<FmPresetFileError>(&parsed)) {
-        context_.prompt.warning(texts::kPromptTitle.pick(language),
+        context_.prompt.warning(texts::kCapitalPromptTitle.pick(language),
                                 FmPresetFileErrorText(*fault, language), path);
         return;
     }
     hideCellEditor();
     showSettings(std::get<FmSettings>(parsed));
-    warn(texts::kPromptTitle, texts::kLoaded);
+    warn(texts::kCapitalPromptTitle, texts::kLoaded);
     resetProgress();
 }
 

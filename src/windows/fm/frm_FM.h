@@ -36,9 +36,9 @@ class frm_FM : public EditorWindow {
     [[nodiscard]] FmSettings settings() const;
     void showSettings(const FmSettings& settings);
 
-    // Encodes grid row n (1-16) into the write image, with the band record, and shows the
-    // row's bytes in Label_chann.
-    void EncodeFmRow(int n);
+    // EncodeFmRow: grid row n (1-16) into the write image, with the band record, and the
+    // row's bytes shown in Label_chann.
+    void spliceRow(int n);
 
     void Form_Activate() override;
 

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <optional>
+#include <random>
 #include <vector>
 
 #include "core/fm/FmArea.h"
@@ -136,6 +138,68 @@ class FmAreaTest : public QObject {
             QVERIFY2(row == expected, qPrintable(QString("preset %1").arg(n)));
         }
         QCOMPARE(QString::fromStdString(after.bandBoxes[0]), band ? "100.00000" : "MARK");
+    }
+
+    // ---------------------------------------------------------------------------------------
+    // A changed row into the write image
+
+    void rowSplicedWithTheBandRecord_data() {
+        QTest::addColumn<int>("row");
+        QTest::newRow("row 1") << 1;
+        QTest::newRow("row 8") << 8;
+        QTest::newRow("row 16") << 16;
+    }
+    void rowSplicedWithTheBandRecord() {
+        QFETCH(int, row);
+        FmSettings settings{DefaultFmPresets(), kVhfUhfBoxes};
+        settings.bandSpare = {0x12, 0x34, 0x56, 0x78};
+        FmWriteImage image;
+        image.fill(0xAB);
+        const std::optional<FmRecord> record = SpliceFmRow(image, settings, row);
+        QVERIFY(record.has_value());
+
+        const FmWriteImage whole = EncodeFmImage(settings);
+        const int preset = (row - 1) * 16;
+        QCOMPARE(Slice(image, preset).toHex(' '), Slice(whole, preset).toHex(' '));
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(record->data()), 16).toHex(' '),
+                 Slice(whole, preset).toHex(' '));
+        QCOMPARE(Slice(image, 0x100).toHex(' '), Slice(whole, 0x100).toHex(' '));
+        for (int offset = 0; offset < 0x100; offset += 16)
+            if (offset != preset)
+                QVERIFY2(Slice(image, offset) == QByteArray(16, char(0xAB)),
+                         qPrintable(QString("record at %1").arg(offset)));
+    }
+
+    void rowOutsideThePresetsChangesNothing_data() {
+        QTest::addColumn<int>("row");
+        QTest::newRow("row 0") << 0;
+        QTest::newRow("row 17, the band record") << 17;
+        QTest::newRow("row -1") << -1;
+    }
+    void rowOutsideThePresetsChangesNothing() {
+        QFETCH(int, row);
+        FmWriteImage image;
+        image.fill(0xAB);
+        const FmWriteImage before = image;
+        QVERIFY(!SpliceFmRow(image, {DefaultFmPresets(), kVhfUhfBoxes}, row).has_value());
+        QCOMPARE(image, before);
+    }
+
+    // Whatever a read brought, splicing every row gives the image a whole write encodes.
+    void everyRowSplicedGivesTheWholeImage() {
+        std::mt19937 random(17);
+        std::uniform_int_distribution<int> byte(0, 255);
+        for (int round = 0; round < 200; ++round) {
+            std::vector<std::uint8_t> memory(std::size_t(kFmWriteBlocks) * 16);
+            for (std::uint8_t& b : memory)
+                b = std::uint8_t(byte(random) < 128 ? byte(random) % 10 : byte(random));
+            FmSettings settings;
+            DecodeFmBlock(kFmAreaAddress, memory, settings);
+            FmWriteImage image{};
+            for (int row = 1; row <= kFmPresetCount; ++row)
+                SpliceFmRow(image, settings, row);
+            QCOMPARE(image, EncodeFmImage(settings));
+        }
     }
 };
 
