@@ -95,30 +95,6 @@ std::uint8_t AlertOfCell(std::string_view text) {
     return text.empty() ? kUnset : SaturatedByte(LeadingNumber(text));
 }
 
-// Nearest whole number, halves to the even neighbour, whatever the rounding mode.
-double RoundHalfEven(double value) {
-    const double below = std::floor(value);
-    const double fraction = value - below;
-    if (fraction > 0.5) return below + 1;
-    if (fraction < 0.5) return below;
-    return std::fmod(below, 2) == 0 ? below : below + 1;
-}
-
-template <typename Round>
-ToneEntry AcceptTone(std::string_view typed, Round round) {
-    const double value = LeadingNumber(typed);
-    if (value >= kLowestToneHz && value <= kHighestToneHz)
-        return {ToneEntryResult::Accepted, ToneText(static_cast<int>(round(value)))};
-    if (Trim(typed).empty()) return {ToneEntryResult::Blank, {}};
-    return {ToneEntryResult::OutOfRange, {}};
-}
-
-// Slot cells in the order pair, response, alert.
-DecodeSlotCells Slot(std::string_view pair, const ReplyNames& replies, int reply,
-                     std::string_view alert) {
-    return {std::string(pair), replies[static_cast<std::size_t>(reply)], std::string(alert)};
-}
-
 }  // namespace
 
 std::uint16_t TwoToneFrequencyWord(double hertz) {
@@ -220,88 +196,8 @@ ToneBoxes ShowToneSet(const ToneSets& toneSets, int k) {
     return boxes;
 }
 
-void SetTwoToneDefaults(TwoToneSettings& settings, const ReplyNames& replies, double scale) {
-    settings.toneSets = {};
-    settings.firstTone = 60;
-    settings.secondTone = 60;
-    settings.gap = 30;
-
-    struct EncodeDefault {
-        std::size_t code;
-        EncodeCells cells;
-    };
-    const std::array<EncodeDefault, 7> encode = {{
-        {1, {"1981.0", "1124.0"}},
-        {2, {"1358.0", "1446.0"}},
-        {3, {"1540.0", "1640.0"}},
-        {12, {"2200.0", "970.0"}},
-        {13, {"1060.0", "1160.0"}},
-        {14, {"1400.0", "1530.0"}},
-        {15, {"1670.0", "1830.0"}},
-    }};
-    for (const EncodeDefault& entry : encode)
-        settings.encode[entry.code - 1] = entry.cells;
-
-    const DecodeCells forward = {Slot("A-B", replies, 1, "1"), Slot("B-C", replies, 2, "2"),
-                                 Slot("C-D", replies, 3, "3"), Slot("D-A", replies, 0, "4")};
-    const DecodeCells backward = {forward[3], forward[2], forward[1], forward[0]};
-    for (std::size_t code : {1, 2, 14})
-        settings.decode[code - 1] = forward;
-    settings.decode[15 - 1] = backward;
-
-    const std::array<ToneBoxes, 4> tones = {{
-        {"1981", "1124", "1197", "1275"},
-        {"1358", "1446", "1540", "1640"},
-        {"2200", "970", "1060", "1160"},
-        {"1400", "1530", "1670", "1830"},
-    }};
-    for (std::size_t k = 0; k < tones.size(); ++k)
-        StoreToneSet(settings.toneSets, static_cast<int>(k), tones[k], scale);
-
-    settings.resetTime = 59;
-}
-
-ToneEntry AcceptEncodeCellTone(std::string_view typed) {
-    return AcceptTone(typed, [](double value) { return std::floor(value + 0.5); });
-}
-
-ToneEntry AcceptToneBoxTone(std::string_view typed) {
-    return AcceptTone(typed, RoundHalfEven);
-}
-
 const std::array<std::string_view, kTwoTonePairs>& TwoTonePairNames() {
     return kPairNames;
-}
-
-DecodeColumn DecodeColumnKind(int col) {
-    if (col == 0) return DecodeColumn::Code;
-    if (col < 0 || col > 3 * kTwoToneSlots) return DecodeColumn::None;
-    switch (col % 3) {
-        case 1:
-            return DecodeColumn::Pair;
-        case 2:
-            return DecodeColumn::Response;
-        default:
-            return DecodeColumn::Alert;
-    }
-}
-
-int DecodePairColumn(int col) {
-    if (col < 1 || col > 3 * kTwoToneSlots) return 0;
-    return col - (col - 1) % 3;
-}
-
-DecodeCellList DecodeCellItems(int col, const ReplyNames& replies) {
-    switch (DecodeColumnKind(col)) {
-        case DecodeColumn::Pair:
-            return {std::vector<std::string>(kPairNames.begin(), kPairNames.end()), 0};
-        case DecodeColumn::Response:
-            return {std::vector<std::string>(replies.begin(), replies.end()), 2};
-        case DecodeColumn::Alert:
-            return {NumberItems(1, 1, kTwoToneAlerts), 0};
-        default:
-            return {};
-    }
 }
 
 }  // namespace orvex

@@ -99,47 +99,8 @@ void StoreToneSet(ToneSets& toneSets, int k, const ToneBoxes& boxes, double scal
 // Line k as the tone boxes show it: "1981.0", or an empty box for a frequency word of 0.
 ToneBoxes ShowToneSet(const ToneSets& toneSets, int k);
 
-// The defaults the editor loads with and Default restores: tone sets cleared and those of
-// decode codes 1-4 stored, durations 600, 600 and 300 ms, reset time 6000 ms, and the cells
-// of encode codes 1-3 and 12-15 and of decode codes 1, 2, 14 and 15. The cells of the other
-// codes keep what they hold.
-void SetTwoToneDefaults(TwoToneSettings& settings, const ReplyNames& replies, double scale);
-
-// What a typed frequency does to the cell or box it was typed into.
-enum class ToneEntryResult {
-    Accepted,    // 300 <= Val(text) <= 3000: `text` is the new text
-    OutOfRange,  // anything else that is not blank: the range message
-    Blank,       // an empty or blank text
-};
-struct ToneEntry {
-    ToneEntryResult result = ToneEntryResult::Blank;
-    std::string text;
-    bool operator==(const ToneEntry&) const = default;
-};
-// An encode cell rounds half up (1062.5 -> "1063.0"), a tone box to the even neighbour
-// (1062.5 -> "1062.0", 1063.5 -> "1064.0"). The range is checked before rounding, so 299.6
-// and 3000.4 are refused.
-ToneEntry AcceptEncodeCellTone(std::string_view typed);
-ToneEntry AcceptToneBoxTone(std::string_view typed);
-
 // "A-B", "A-C", "A-D", "B-A", "B-C", "B-D", "C-A", "C-B", "C-D", "D-A", "D-B", "D-C": the
 // pair byte is the position of the name.
 const std::array<std::string_view, kTwoTonePairs>& TwoTonePairNames();
-
-// The columns of MSF_Decode: 0 the code number, then pair, response and alert of slot s at
-// 3s - 2, 3s - 1 and 3s.
-enum class DecodeColumn { Code, Pair, Response, Alert, None };
-DecodeColumn DecodeColumnKind(int col);
-// The pair column of the slot `col` belongs to (1, 4, 7 or 10); 0 for column 0 or beyond.
-int DecodePairColumn(int col);
-
-// What the list laid over a decode cell offers, and the item it starts on.
-struct DecodeCellList {
-    std::vector<std::string> items;
-    int preselected = -1;
-};
-// Pair columns: the pair names, "A-B" first; response columns: the reply names, starting on
-// "2."; alert columns: "1" to "16", starting on "1". Nothing for column 0.
-DecodeCellList DecodeCellItems(int col, const ReplyNames& replies);
 
 }  // namespace orvex

@@ -15,6 +15,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "core/twotone/TwoToneColumns.h"
+#include "core/twotone/TwoToneDefaults.h"
 #include "core/twotone/TwoToneTexts.h"
 #include "windows/editor/ListBox.h"
 #include "windows/editor/TextBox.h"
@@ -109,7 +111,7 @@ frm_2tone::frm_2tone(AppContext& context, QWidget& mainWindow, QWidget* parent)
     Frame_encode->show();
     Frame_Decode->hide();
     resetProgress();
-    SetTwoToneDefaults();
+    showDefaults();
     Frame_Dec_xx->setTitle(caption(texts::kDecodeFrameAtLoad));
 }
 
@@ -306,15 +308,15 @@ void frm_2tone::showSettings(const TwoToneSettings& settings) {
     toneSets_ = settings.toneSets;
 }
 
-void frm_2tone::SetTwoToneDefaults() {
+void frm_2tone::showDefaults() {
     TwoToneSettings current = settings();
-    orvex::SetTwoToneDefaults(current, replyNames(), state_.TwoTone_Scale);
+    SetTwoToneDefaults(current, replyNames(), state_.TwoTone_Scale);
     showSettings(current);
     for (int row = 1; row <= kTwoToneCodes; ++row) {
         MSF_Encode->setTextMatrix(row, 0, QString::number(row));
         MSF_Decode->setTextMatrix(row, 0, QString::number(row));
     }
-    showToneSet(selectedDecodeCode_);
+    showToneSet(SelectedDecodeCode);
     ProgressBar1->hide();
 }
 
@@ -335,7 +337,7 @@ void frm_2tone::TabStrip1_Click(int index) {
 }
 
 void frm_2tone::selectDecodeCode(int k) {
-    selectedDecodeCode_ = k;
+    SelectedDecodeCode = k;
     showToneSet(k);
     Frame_Dec_xx->setTitle(qt(texts::DecodeFrameCaption(k + 1, state_.Language_Flag)));
 }
@@ -344,7 +346,7 @@ void frm_2tone::storeToneSet() {
     ToneBoxes boxes;
     for (std::size_t i = 0; i < tones_.size(); ++i)
         boxes[i] = utf8(tones_[i]->text());
-    StoreToneSet(toneSets_, selectedDecodeCode_, boxes, state_.TwoTone_Scale);
+    StoreToneSet(toneSets_, SelectedDecodeCode, boxes, state_.TwoTone_Scale);
 }
 
 void frm_2tone::showToneSet(int k) {
@@ -484,7 +486,7 @@ void frm_2tone::Command_def_Click() {
     if (refuseWhileBusy(texts::kBusy)) return;
     hideCellEditors();
     resetProgress();
-    SetTwoToneDefaults();
+    showDefaults();
 }
 
 void frm_2tone::prepareWrite() {

@@ -39,7 +39,7 @@ class frm_2tone : public EditorWindow {
     void showSettings(const TwoToneSettings& settings);
 
     // SelectedDecodeCode: 0 to 14, the decode code whose tones the four boxes show.
-    [[nodiscard]] int selectedDecodeCode() const { return selectedDecodeCode_; }
+    [[nodiscard]] int selectedDecodeCode() const { return SelectedDecodeCode; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,7 +73,8 @@ class frm_2tone : public EditorWindow {
     void storeToneSet();
     void showToneSet(int k);
     void hideCellEditors();
-    void SetTwoToneDefaults();
+    // The defaults shown (SetTwoToneDefaults) and the tones of the selected decode code.
+    void showDefaults();
 
     void prepareWrite() override;
 
@@ -94,7 +95,7 @@ class frm_2tone : public EditorWindow {
     QPushButton* Command_def;
 
     ToneSets toneSets_{};
-    int selectedDecodeCode_ = 0;
+    int SelectedDecodeCode = 0;
     QString comboText_;  // what Combo_Decode showed when it got the focus or an item was chosen
     TwoTonePlan plan_;
 };

@@ -14,6 +14,7 @@
 #include "core/options/OptionImage.h"
 #include "core/options/OptionLists.h"
 #include "core/shell/StartupTables.h"
+#include "core/twotone/TwoToneDefaults.h"
 #include "core/twotone/TwoToneImage.h"
 
 // Areas built with the editors' own encoders, and ways to find a described setting.

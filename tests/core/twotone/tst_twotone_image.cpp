@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/shell/StartupTables.h"
+#include "core/twotone/TwoToneColumns.h"
+#include "core/twotone/TwoToneDefaults.h"
 #include "core/twotone/TwoToneImage.h"
 
 using namespace orvex;
