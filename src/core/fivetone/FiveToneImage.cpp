@@ -95,6 +95,40 @@ std::uint8_t FunctionNameToCode(std::string_view cell) {
     return static_cast<std::uint8_t>(cell.front() - '0');
 }
 
+DecodeActionValues PackDecodeActions(const DecodeActionBoxes& boxes) {
+    DecodeActionValues values{};
+    for (size_t f = 0; f < boxes.size(); ++f) {
+        const FrameActionBoxes& frame = boxes[f];
+        std::uint8_t flags = 0;
+        if (frame.disp) flags |= kActionDisp;
+        if (frame.led) flags |= kActionLed;
+        if (frame.ctrl) flags |= kActionCtrl;
+        if (frame.alert) flags |= kActionAlert;
+        std::uint8_t positions = 0;
+        for (size_t p = 0; p < frame.positions.size(); ++p)
+            if (frame.positions[p]) positions |= std::uint8_t(1u << p);
+        values[2 * f] = flags;
+        values[2 * f + 1] = positions;
+    }
+    return values;
+}
+
+DecodeActionBoxes UnpackDecodeActions(const DecodeActionValues& values) {
+    DecodeActionBoxes boxes;
+    for (size_t f = 0; f < boxes.size(); ++f) {
+        const std::uint8_t flags = values[2 * f];
+        const std::uint8_t positions = values[2 * f + 1];
+        FrameActionBoxes& frame = boxes[f];
+        frame.disp = flags & kActionDisp;
+        frame.led = flags & kActionLed;
+        frame.ctrl = flags & kActionCtrl;
+        frame.alert = flags & kActionAlert;
+        for (size_t p = 0; p < frame.positions.size(); ++p)
+            frame.positions[p] = positions & (1u << p);
+    }
+    return boxes;
+}
+
 CodeDigits CodeTextToDigits(std::string_view text) {
     text = Trim(text);
     CodeDigits digits;

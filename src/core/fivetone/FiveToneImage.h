@@ -56,6 +56,23 @@ inline constexpr std::uint8_t kActionLed = 2;
 inline constexpr std::uint8_t kActionCtrl = 4;
 inline constexpr std::uint8_t kActionAlert = 8;
 
+// The action check boxes of one frame: DISP, LED, CTRL and ALERT, and group-call positions 1
+// to 5.
+struct FrameActionBoxes {
+    bool disp = false;
+    bool led = false;
+    bool ctrl = false;
+    bool alert = false;
+    std::array<bool, kCodeDigits> positions{};
+    bool operator==(const FrameActionBoxes&) const = default;
+};
+using DecodeActionBoxes = std::array<FrameActionBoxes, kCodeFrames>;
+
+// The check boxes as the radio keeps them, and back; bits beyond those of a box are not
+// shown.
+DecodeActionValues PackDecodeActions(const DecodeActionBoxes& boxes);
+DecodeActionBoxes UnpackDecodeActions(const DecodeActionValues& values);
+
 // One encode code as its grid row shows it.
 struct FiveToneEncodeRow {
     std::array<std::string, kCodeFrames> frames;

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/fivetone/FiveToneCodeCheck.h"
+#include "core/fivetone/FiveToneDefaults.h"
 #include "core/fivetone/FiveToneTexts.h"
 #include "windows/editor/ListBox.h"
 #include "windows/grid/FlexGrid.h"
@@ -69,11 +70,6 @@ bool IsDecodeListColumn(int col) {
     return col == kDecodeStandard || col == 3 || col == 5 || col == 7;
 }
 
-constexpr int kDefaultStandard = 0;  // CCIR1
-constexpr std::array<int, 4> kDefaultTimings = {40, 20, 20, 0};
-constexpr int kDefaultResetTime = 59;  // "6000"
-constexpr int kDefaultReplyDelay = 5;  // "1000"
-
 QStringList Items(const std::vector<std::string>& items) {
     QStringList list;
     for (const std::string& item : items)
@@ -117,7 +113,7 @@ frm_5tone::frm_5tone(AppContext& context, QWidget& mainWindow, QWidget* parent)
     Frame_Dec_xx->setTitle(caption(texts::kDecodeActionsFirst));
     TabStrip1->setCurrentIndex(0);
     TabStrip1_Click(0);
-    SetFiveToneDefaults();
+    showDefaults();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -353,35 +349,30 @@ void frm_5tone::showFrequencies() {
 void frm_5tone::ShowDecodeActions(int code) {
     if (code < 0 || code >= kFiveToneCodes) return;
     showingActions_ = true;
-    const DecodeActionValues& values = DecodeActions[size_t(code)];
+    const DecodeActionBoxes boxes = UnpackDecodeActions(DecodeActions[size_t(code)]);
     for (size_t f = 0; f < kCodeFrames; ++f) {
-        const std::uint8_t flags = values[2 * f];
-        const std::uint8_t positions = values[2 * f + 1];
-        Check_Disp[f]->setChecked(flags & kActionDisp);
-        Check_Led[f]->setChecked(flags & kActionLed);
-        Check_Kz[f]->setChecked(flags & kActionCtrl);
-        Check_Ts[f]->setChecked(flags & kActionAlert);
+        Check_Disp[f]->setChecked(boxes[f].disp);
+        Check_Led[f]->setChecked(boxes[f].led);
+        Check_Kz[f]->setChecked(boxes[f].ctrl);
+        Check_Ts[f]->setChecked(boxes[f].alert);
         for (size_t p = 0; p < kCodeDigits; ++p)
-            Check_zh[p][f]->setChecked(positions & (1u << p));
+            Check_zh[p][f]->setChecked(boxes[f].positions[p]);
     }
     showingActions_ = false;
 }
 
 void frm_5tone::StoreDecodeActions() {
     if (showingActions_) return;
-    DecodeActionValues& values = DecodeActions[size_t(SelectedDecodeCode)];
+    DecodeActionBoxes boxes;
     for (size_t f = 0; f < kCodeFrames; ++f) {
-        int flags = 0;
-        if (Check_Disp[f]->isChecked()) flags |= kActionDisp;
-        if (Check_Led[f]->isChecked()) flags |= kActionLed;
-        if (Check_Kz[f]->isChecked()) flags |= kActionCtrl;
-        if (Check_Ts[f]->isChecked()) flags |= kActionAlert;
-        int positions = 0;
+        boxes[f].disp = Check_Disp[f]->isChecked();
+        boxes[f].led = Check_Led[f]->isChecked();
+        boxes[f].ctrl = Check_Kz[f]->isChecked();
+        boxes[f].alert = Check_Ts[f]->isChecked();
         for (size_t p = 0; p < kCodeDigits; ++p)
-            if (Check_zh[p][f]->isChecked()) positions |= 1 << p;
-        values[2 * f] = std::uint8_t(flags);
-        values[2 * f + 1] = std::uint8_t(positions);
+            boxes[f].positions[p] = Check_zh[p][f]->isChecked();
     }
+    DecodeActions[size_t(SelectedDecodeCode)] = PackDecodeActions(boxes);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -658,61 +649,25 @@ void frm_5tone::showSettings(const FiveToneSettings& s) {
     Combo_Dec_Back_Time->setPosition(s.replyDelay);
 }
 
-void frm_5tone::SetFiveToneDefaults() {
+void frm_5tone::showDefaults() {
     Combo_stxh->setItems(Items(StandardNames()));
-    Combo_stxh->setPosition(kDefaultStandard);
+    Combo_stxh->setPosition(kDefaultShownStandard);
     showFrequencies();
-
-    const auto standards = DefaultFiveToneStandards();
-    for (int i = 0; i < kFiveToneStandards; ++i) {
-        const int row = i + 1;
-        MSF_Chann->setTextMatrix(row, 0, qt(kFiveToneStandardNames[size_t(i)]));
-        MSF_Chann->setTextMatrix(row, 1, qt(standards[size_t(i)].period));
-        MSF_Chann->setTextMatrix(row, 2, qt(standards[size_t(i)].groupTone));
-        MSF_Chann->setTextMatrix(row, 3, qt(standards[size_t(i)].repeatTone));
-    }
-
-    const QStringList timings = Items(ToneTimingItems());
-    for (size_t i = 0; i < encodeTimings_.size(); ++i) {
-        encodeTimings_[i]->setItems(timings);
-        encodeTimings_[i]->setPosition(kDefaultTimings[i]);
-    }
-
+    for (int i = 0; i < kFiveToneStandards; ++i)
+        MSF_Chann->setTextMatrix(i + 1, 0, qt(kFiveToneStandardNames[size_t(i)]));
     for (int row = 1; row <= kFiveToneCodes; ++row) {
         MSF_Encode->setTextMatrix(row, 0, QString::number(row));
         MSF_Decode->setTextMatrix(row, 0, QString::number(row));
     }
-
-    const auto encodeRow = [this](int row, const FiveToneEncodeRow& values) {
-        for (int f = 0; f < kCodeFrames; ++f)
-            MSF_Encode->setTextMatrix(row, kEncodeFrame1 + f, qt(values.frames[size_t(f)]));
-        MSF_Encode->setTextMatrix(row, kEncodeTranspond, qt(values.transpond));
-        MSF_Encode->setTextMatrix(row, kEncodeStandard, qt(values.standard));
-    };
-    encodeRow(1, {{"12345", "34567", "56789"}, "01234", "CCIR1"});
-    encodeRow(kFiveToneCodes, {{"23456", "45678", "67890"}, "12345", "MODAT"});
-
+    const QStringList timings = Items(ToneTimingItems());
+    for (ListBox* timing : encodeTimings_)
+        timing->setItems(timings);
     Combo_Dec_Res_Time->setItems(Items(ResetTimeItems()));
-    Combo_Dec_Res_Time->setPosition(kDefaultResetTime);
     Combo_Dec_Back_Time->setItems(Items(ReplyDelayItems()));
-    Combo_Dec_Back_Time->setPosition(kDefaultReplyDelay);
 
-    const auto& names = state_.texts.callOptions;
-    const auto decodeRow = [this](int row, const FiveToneDecodeRow& values) {
-        MSF_Decode->setTextMatrix(row, kDecodeStandard, qt(values.standard));
-        for (int f = 0; f < kCodeFrames; ++f) {
-            MSF_Decode->setTextMatrix(row, DecodeFrameColumn(f), qt(values.frames[size_t(f)]));
-            MSF_Decode->setTextMatrix(row, DecodeFrameColumn(f) + 1,
-                                      qt(values.functions[size_t(f)]));
-        }
-        MSF_Decode->setTextMatrix(row, kDecodeReply, qt(values.reply));
-    };
-    decodeRow(1, {"CCIR1", {"12345", "34567", "56789"}, {names[1], names[2], names[0]}, "01234"});
-    decodeRow(kFiveToneCodes,
-              {"MODAT", {"23456", "45678", "67890"}, {names[1], names[2], names[0]}, "12345"});
-
-    DecodeActions[0][0] = kActionDisp | kActionLed;
-    DecodeActions[kFiveToneCodes - 1][0] = kActionCtrl | kActionAlert;
+    FiveToneSettings current = settings();
+    SetFiveToneDefaults(current, state_.texts.callOptions);
+    showSettings(current);
     selectDecodeCode(0);
 
     ProgressBar1->hide();
@@ -725,7 +680,7 @@ void frm_5tone::Command_def_Click() {
     if (refuseWhileBusy(texts::kBusy)) return;
     hideCellEditors();
     resetProgress();
-    SetFiveToneDefaults();
+    showDefaults();
 }
 
 void frm_5tone::prepareWrite() {

@@ -36,7 +36,6 @@ class frm_5tone : public EditorWindow {
     [[nodiscard]] FiveToneSettings settings() const;
     void showSettings(const FiveToneSettings& settings);
 
-    void SetFiveToneDefaults();
     void ShowDecodeActions(int code);
     void StoreDecodeActions();
     [[nodiscard]] int selectedDecodeCode() const { return SelectedDecodeCode; }
@@ -58,6 +57,8 @@ class frm_5tone : public EditorWindow {
     void buildDecodeFrame();
     void layOutControls();
 
+    // The lists filled and the defaults shown (SetFiveToneDefaults); the decode code 1 selected.
+    void showDefaults();
     void TabStrip1_Click(int index);
     void selectDecodeCode(int code);
     void showFrequencies();

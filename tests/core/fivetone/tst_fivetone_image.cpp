@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <random>
 
 #include "core/fivetone/FiveToneImage.h"
 
@@ -360,6 +361,67 @@ class FiveToneImageTest : public QObject {
                  (std::vector<int>{1, 2, 3, 4, 5, 255, 3, 8, 0x0F, 0x1F, 0, 0, 0, 0, 0, 0}));
         QCOMPARE(LineOf(written, 143),
                  (std::vector<int>{7, 0, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    }
+
+    // ---------------------------------------------------------------------------------------
+    // Decode action check boxes
+
+    void actionBoxesToValues_data() {
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<QByteArray>("ticked");  // d l c a and 1 to 5 for the positions
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<int>("positions");
+        QTest::newRow("nothing") << 0 << QByteArray("") << 0 << 0;
+        QTest::newRow("DISP") << 0 << QByteArray("d") << 1 << 0;
+        QTest::newRow("LED") << 1 << QByteArray("l") << 2 << 0;
+        QTest::newRow("CTRL") << 2 << QByteArray("c") << 4 << 0;
+        QTest::newRow("ALERT") << 1 << QByteArray("a") << 8 << 0;
+        QTest::newRow("every flag") << 2 << QByteArray("dlca") << 15 << 0;
+        QTest::newRow("position 1") << 0 << QByteArray("1") << 0 << 1;
+        QTest::newRow("position 3") << 1 << QByteArray("3") << 0 << 4;
+        QTest::newRow("position 5") << 2 << QByteArray("5") << 0 << 16;
+        QTest::newRow("every box") << 1 << QByteArray("dlca12345") << 15 << 31;
+        QTest::newRow("mixed") << 2 << QByteArray("la24") << 10 << 10;
+    }
+
+    // Each box has its own bit, and only the frame it belongs to carries it.
+    void actionBoxesToValues() {
+        QFETCH(int, frame);
+        QFETCH(QByteArray, ticked);
+        QFETCH(int, flags);
+        QFETCH(int, positions);
+        DecodeActionBoxes boxes;
+        FrameActionBoxes& boxesOfFrame = boxes[size_t(frame)];
+        for (char c : ticked) {
+            if (c == 'd') boxesOfFrame.disp = true;
+            if (c == 'l') boxesOfFrame.led = true;
+            if (c == 'c') boxesOfFrame.ctrl = true;
+            if (c == 'a') boxesOfFrame.alert = true;
+            if (c >= '1' && c <= '5') boxesOfFrame.positions[size_t(c - '1')] = true;
+        }
+        DecodeActionValues expected{};
+        expected[size_t(2 * frame)] = std::uint8_t(flags);
+        expected[size_t(2 * frame + 1)] = std::uint8_t(positions);
+        QCOMPARE(PackDecodeActions(boxes), expected);
+        QCOMPARE(UnpackDecodeActions(expected), boxes);
+    }
+
+    // Any stored values show as boxes that store the values back without the bits no box
+    // shows.
+    void actionValuesRoundTrip() {
+        std::mt19937 random(5);
+        std::uniform_int_distribution<int> byte(0, 255);
+        for (int i = 0; i < 2000; ++i) {
+            DecodeActionValues values;
+            for (std::uint8_t& value : values)
+                value = std::uint8_t(byte(random));
+            DecodeActionValues shown = values;
+            for (size_t f = 0; f < kCodeFrames; ++f) {
+                shown[2 * f] &= 0x0F;
+                shown[2 * f + 1] &= 0x1F;
+            }
+            QCOMPARE(PackDecodeActions(UnpackDecodeActions(values)), shown);
+        }
     }
 
     void items() {
