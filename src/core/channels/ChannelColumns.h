@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/channels/ChannelDefaults.h"  // what a new row puts into these columns
+
 namespace orvex {
 
 inline constexpr int kChannelColumns = 12;  // the channel number and eleven fields
@@ -16,9 +18,5 @@ std::vector<std::string> ChannelColumnItems(int column);
 // The heading of a column (0 to 11) without its centring mark and outer blanks, in English
 // when `languageFlag` is 0 and in Chinese otherwise.
 std::string ChannelColumnName(int column, int languageFlag);
-
-// What a new channel gets in cells 3 to 11.
-inline constexpr std::array<std::string_view, 9> kNewChannelDefaults = {
-    "OFF", "OFF", "HIGH", "W", "OFF", "OFF", "ON", "OFF", "1"};
 
 }  // namespace orvex

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/dtmf/DtmfBlock.h"
+#include "core/dtmf/DtmfImage.h"
 #include "core/shell/Bilingual.h"
 
 namespace orvex {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/dtmf/DtmfBlock.h"
+#include "core/dtmf/DtmfImage.h"
 #include "core/link/ImagePlan.h"
 
 namespace orvex {

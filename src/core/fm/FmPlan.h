@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "core/fm/FmArea.h"
+#include "core/fm/FmImage.h"
 #include "core/link/ImagePlan.h"
 
 namespace orvex {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <variant>
 
-#include "core/fm/FmArea.h"
+#include "core/fm/FmImage.h"
 
 namespace orvex {
 

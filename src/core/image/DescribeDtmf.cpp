@@ -1,6 +1,7 @@
 #include <algorithm>
 
-#include "core/dtmf/DtmfBlock.h"
+#include "core/dtmf/DtmfDefaults.h"
+#include "core/dtmf/DtmfImage.h"
 #include "core/dtmf/DtmfTexts.h"
 #include "core/image/DescribeAreas.h"
 

@@ -1,4 +1,4 @@
-#include "core/fm/FmArea.h"
+#include "core/fm/FmImage.h"
 #include "core/fm/FmTexts.h"
 #include "core/image/DescribeAreas.h"
 

@@ -27,10 +27,4 @@ std::uint8_t OptionFlagBit(OptionFlag flag);          // its value in byte 42: 1
 
 std::string_view OptionLimitControl(OptionLimit limit);  // "Text_pvfo_d0", ...
 
-// What the form shows after Default: every list at its default, Check_Ptt_menu and
-// Check_Alarm_Sound ticked, the other two not, both lower limits the band's lowest working
-// MHz and both upper limits its highest. `bandHighHeld` is the upper bound as the band table
-// and the identification hold it, one above the highest working MHz.
-OptionSettings DefaultOptionSettings(double bandLow, double bandHighHeld);
-
 }  // namespace orvex

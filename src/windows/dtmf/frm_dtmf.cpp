@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 
 #include "core/dtmf/DtmfCodeCheck.h"
+#include "core/dtmf/DtmfColumns.h"
+#include "core/dtmf/DtmfDefaults.h"
 #include "core/dtmf/DtmfTexts.h"
 #include "windows/editor/ListBox.h"
 #include "windows/editor/ListFit.h"
@@ -27,8 +29,6 @@ namespace orvex {
 namespace texts = dtmf_texts;
 
 namespace {
-
-constexpr int kCodeColumn = 1;
 
 Bilingual CaptionOf(std::string_view name) {
     return CaptionIn(texts::kCaptions, name);

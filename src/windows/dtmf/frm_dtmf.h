@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/dtmf/DtmfBlock.h"
+#include "core/dtmf/DtmfImage.h"
 #include "core/dtmf/DtmfPlan.h"
 #include "windows/editor/EditorWindow.h"
 

@@ -14,6 +14,8 @@
 
 #include "core/channels/ChannelRecord.h"
 #include "core/fm/FmCellCommit.h"
+#include "core/fm/FmColumns.h"
+#include "core/fm/FmDefaults.h"
 #include "core/fm/FmPresetFile.h"
 #include "core/fm/FmTexts.h"
 #include "platform/files/SafeFileWriter.h"
@@ -28,9 +30,6 @@ namespace orvex {
 namespace texts = fm_texts;
 
 namespace {
-
-constexpr int kFrequencyColumn = 1;
-constexpr int kNameColumn = 2;
 
 Bilingual CaptionOf(std::string_view name) {
     return CaptionIn(texts::kCaptions, name);

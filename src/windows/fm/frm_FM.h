@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/fm/FmArea.h"
 #include "core/fm/FmBandBoxCheck.h"
+#include "core/fm/FmImage.h"
 #include "core/fm/FmPlan.h"
 #include "windows/editor/EditorWindow.h"
 

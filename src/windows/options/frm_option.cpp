@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "core/options/MenuFile.h"
+#include "core/options/OptionDefaults.h"
 #include "core/options/OptionLimitChecks.h"
 #include "core/options/OptionLists.h"
 #include "core/options/OptionTexts.h"

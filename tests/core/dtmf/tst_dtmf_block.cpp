@@ -6,7 +6,8 @@
 #include <set>
 #include <tuple>
 
-#include "core/dtmf/DtmfBlock.h"
+#include "core/dtmf/DtmfDefaults.h"
+#include "core/dtmf/DtmfImage.h"
 
 using namespace orvex;
 

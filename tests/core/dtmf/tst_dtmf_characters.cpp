@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/dtmf/DtmfBlock.h"
+#include "core/dtmf/DtmfImage.h"
 #include "core/dtmf/TextCharacters.h"
 
 using namespace orvex;

@@ -4,7 +4,7 @@
 #include <set>
 #include <string_view>
 
-#include "core/dtmf/DtmfBlock.h"
+#include "core/dtmf/DtmfImage.h"
 #include "core/dtmf/DtmfTexts.h"
 
 using namespace orvex;

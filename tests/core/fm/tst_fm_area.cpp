@@ -4,7 +4,8 @@
 #include <random>
 #include <vector>
 
-#include "core/fm/FmArea.h"
+#include "core/fm/FmDefaults.h"
+#include "core/fm/FmImage.h"
 
 using namespace orvex;
 

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "core/fm/FmDefaults.h"
 #include "core/fm/FmPlan.h"
 #include "support/LinkRig.h"
 

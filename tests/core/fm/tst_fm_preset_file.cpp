@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "core/channels/ChannelFile.h"
+#include "core/fm/FmDefaults.h"
 #include "core/fm/FmPresetFile.h"
 
 using namespace orvex;

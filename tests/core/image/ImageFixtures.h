@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "core/channels/ChannelRecord.h"
-#include "core/dtmf/DtmfBlock.h"
+#include "core/dtmf/DtmfImage.h"
 #include "core/fivetone/FiveToneImage.h"
-#include "core/fm/FmArea.h"
+#include "core/fm/FmDefaults.h"
+#include "core/fm/FmImage.h"
 #include "core/image/ImageDescription.h"
 #include "core/image/RadioImage.h"
+#include "core/options/OptionDefaults.h"
 #include "core/options/OptionImage.h"
 #include "core/options/OptionLists.h"
 #include "core/shell/StartupTables.h"

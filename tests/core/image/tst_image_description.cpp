@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "ImageFixtures.h"
+#include "core/dtmf/DtmfDefaults.h"
 #include "core/image/ImageDescription.h"
 #include "core/image/ImageShow.h"
 

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "ImageFixtures.h"
+#include "core/dtmf/DtmfDefaults.h"
 #include "core/image/ImageShow.h"
 
 using namespace orvex;

@@ -2,6 +2,7 @@
 
 #include "StartupOffsets.h"
 #include "core/options/MenuFile.h"
+#include "core/options/OptionDefaults.h"
 #include "core/options/OptionLists.h"
 
 using namespace orvex;

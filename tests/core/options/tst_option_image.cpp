@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "StartupOffsets.h"
+#include "core/options/OptionDefaults.h"
 #include "core/options/OptionImage.h"
 #include "core/options/OptionLists.h"
 

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "core/options/OptionDefaults.h"
 #include "core/options/OptionLists.h"
 
 using namespace orvex;

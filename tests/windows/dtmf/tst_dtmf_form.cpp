@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "DtmfWindowRig.h"
+#include "core/dtmf/DtmfDefaults.h"
 #include "core/dtmf/DtmfTexts.h"
 #include "windows/dialogs/FileDialog.h"
 

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "DtmfWindowRig.h"
+#include "core/dtmf/DtmfDefaults.h"
 
 using namespace orvex;
 using namespace orvex::test;

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "OptionWindowRig.h"
+#include "core/options/OptionDefaults.h"
 
 using namespace orvex;
 using namespace orvex::test;

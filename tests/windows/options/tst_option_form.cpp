@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "OptionWindowRig.h"
+#include "core/options/OptionDefaults.h"
 #include "core/options/OptionTexts.h"
 
 using namespace orvex;

@@ -32,9 +32,6 @@ struct FmSettings {
     bool operator==(const FmSettings&) const = default;
 };
 
-// The presets the editor holds when it loads; presets 3, 5, ... 15 are empty.
-FmPresetTable DefaultFmPresets();
-
 // The seventeen records a write sends, in address order from 0x3000.
 FmWriteImage EncodeFmImage(const FmSettings& settings);
 

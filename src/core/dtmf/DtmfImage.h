@@ -48,9 +48,6 @@ struct DtmfSettings {
     bool operator==(const DtmfSettings&) const = default;
 };
 
-// What the editor holds after it loads and after Default.
-DtmfSettings DefaultDtmfSettings();
-
 // The 13 rows written to the radio, built from every setting, the hidden ones included.
 // Unused bytes are 0xFF. A code text is trimmed and padded with blanks to 5 characters, one
 // character code per byte; characters beyond the fifth are not written. A time item outside

@@ -1,4 +1,4 @@
-#include "core/fm/FmArea.h"
+#include "core/fm/FmImage.h"
 
 #include <algorithm>
 
@@ -16,20 +16,6 @@ FmRecord RecordAt(std::span<const std::uint8_t> data, std::size_t offset) {
 }
 
 }  // namespace
-
-FmPresetTable DefaultFmPresets() {
-    FmPresetTable presets;
-    presets[0] = {"88.90000", "LMNEW"};
-    presets[1] = {"90.40000", "CCTV1"};
-    presets[3] = {"92.30000", "JTZS2"};
-    presets[5] = {"95.50000", "LMBBC"};
-    presets[7] = {"96.90000", "CCTV4"};
-    presets[9] = {"98.30000", "FJQX"};
-    presets[11] = {"103.90000", "CCTV6"};
-    presets[13] = {"100.70000", "DNZS3"};
-    presets[15] = {"105.90000", "CCTV9"};
-    return presets;
-}
 
 FmWriteImage EncodeFmImage(const FmSettings& settings) {
     FmWriteImage image{};
