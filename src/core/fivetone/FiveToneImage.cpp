@@ -74,16 +74,6 @@ std::string_view Digit(std::string_view text) {
 std::vector<std::string> ReplyDelayItems() {
     return NumberItems(500, 100, kReplyDelayItems);
 }
-std::vector<std::string> PeriodItems() {
-    return NumberItems(20, 10, 19);
-}
-
-std::vector<std::string> ToneDigitItems() {
-    std::vector<std::string> items;
-    for (std::uint8_t code = 0; code < kFiveToneDigits; ++code)
-        items.emplace_back(1, CodeToDigit(code));
-    return items;
-}
 
 std::string FunctionCodeToName(std::uint8_t code, const FunctionNames& names) {
     return code < names.size() ? names[code] : std::string();

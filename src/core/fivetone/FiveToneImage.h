@@ -42,9 +42,6 @@ inline constexpr int kCodeFrames = 3;
 // (ListItems.h), and the reply delay "500" to "2500" in steps of 100.
 inline constexpr int kReplyDelayItems = 21;
 std::vector<std::string> ReplyDelayItems();
-// The standards grid's lists: periods "20" to "200" in steps of 10, digits "0" to "F".
-std::vector<std::string> PeriodItems();
-std::vector<std::string> ToneDigitItems();
 
 // A decode code's actions, per frame: the action flags (DISP 1, LED 2, CTRL 4, ALERT 8) and
 // the group-call positions (position k + 1 in bit k), in the order frame 1 flags, frame 1

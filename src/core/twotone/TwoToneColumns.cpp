@@ -37,6 +37,10 @@ ToneEntry AcceptToneBoxTone(std::string_view typed) {
     return AcceptTone(typed, RoundHalfEven);
 }
 
+int SlotColumn(std::size_t slot, int part) {
+    return 3 * static_cast<int>(slot) + 1 + part;
+}
+
 DecodeColumn DecodeColumnKind(int col) {
     if (col == 0) return DecodeColumn::Code;
     if (col < 0 || col > 3 * kTwoToneSlots) return DecodeColumn::None;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,15 @@
 #include "core/twotone/TwoToneImage.h"
 
 namespace orvex {
+
+// The columns of MSF_Encode: 0 the code number, then the first and the second frequency.
+inline constexpr int kFirstFrequencyColumn = 1;
+inline constexpr int kSecondFrequencyColumn = 2;
+
+// The last column of MSF_Decode.
+inline constexpr int kLastSlotColumn = 3 * kTwoToneSlots;
+// The column of a slot's cell: pair (part 0), response (1) or alert (2) of slot s (0-3).
+int SlotColumn(std::size_t slot, int part);
 
 // The columns of MSF_Decode: 0 the code number, then pair, response and alert of slot s at
 // 3s - 2, 3s - 1 and 3s.

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/fivetone/FiveToneCodeCheck.h"
+#include "core/fivetone/FiveToneColumns.h"
 #include "core/fivetone/FiveToneDefaults.h"
 #include "core/fivetone/FiveToneTexts.h"
 #include "windows/editor/ListBox.h"
@@ -50,25 +51,6 @@ const EditorFrameProfile kProfile{
 };
 
 constexpr int kGridRows = kFiveToneCodes + 1;
-
-// Standards grid columns.
-constexpr int kPeriodColumn = 1;
-
-// Encode grid columns.
-constexpr int kEncodeFrame1 = 1;
-constexpr int kEncodeTranspond = 4;
-constexpr int kEncodeStandard = 5;
-
-// Decode grid columns: the standard, then frame and function three times, then the reply.
-constexpr int kDecodeStandard = 1;
-constexpr int kDecodeReply = 8;
-constexpr int kDecodeLastColumn = kDecodeReply;
-int DecodeFrameColumn(int frame) {
-    return 2 + 2 * frame;
-}
-bool IsDecodeListColumn(int col) {
-    return col == kDecodeStandard || col == 3 || col == 5 || col == 7;
-}
 
 QStringList Items(const std::vector<std::string>& items) {
     QStringList list;

@@ -36,7 +36,10 @@ class frm_5tone : public EditorWindow {
     [[nodiscard]] FiveToneSettings settings() const;
     void showSettings(const FiveToneSettings& settings);
 
+    // The action check boxes show the actions of decode code `code` (0 to 14).
     void ShowDecodeActions(int code);
+    // The action check boxes into the actions of the selected decode code; runs on every click
+    // of one of them.
     void StoreDecodeActions();
     [[nodiscard]] int selectedDecodeCode() const { return SelectedDecodeCode; }
 
@@ -125,7 +128,7 @@ class frm_5tone : public EditorWindow {
     // What a cell list showed when it was opened or an item was chosen; typing puts it back.
     QString savedListText_;
     std::array<DecodeActionValues, kFiveToneCodes> DecodeActions{};
-    int SelectedDecodeCode = 0;
+    int SelectedDecodeCode = 0;  // 0 to 14, the decode code whose actions the boxes show
     bool showingActions_ = false;
 
     FiveTonePlan plan_;

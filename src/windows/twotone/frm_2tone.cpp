@@ -33,9 +33,6 @@ namespace texts = twotone_texts;
 namespace {
 
 constexpr int kGridRows = kTwoToneCodes + 1;
-constexpr int kFirstFrequencyColumn = 1;
-constexpr int kSecondFrequencyColumn = 2;
-constexpr int kLastSlotColumn = 3 * kTwoToneSlots;
 constexpr int kEncodeTab = 0;
 constexpr int kDecodeTab = 1;
 
@@ -70,11 +67,6 @@ QStringList Items(const std::vector<std::string>& texts) {
     for (const std::string& text : texts)
         items << qt(text);
     return items;
-}
-
-// The column of a slot's cell: pair, response or alert of slot s (0-3).
-int SlotColumn(std::size_t slot, int part) {
-    return 3 * static_cast<int>(slot) + 1 + part;
 }
 
 }  // namespace

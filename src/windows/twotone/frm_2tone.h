@@ -38,7 +38,6 @@ class frm_2tone : public EditorWindow {
     [[nodiscard]] TwoToneSettings settings() const;
     void showSettings(const TwoToneSettings& settings);
 
-    // SelectedDecodeCode: 0 to 14, the decode code whose tones the four boxes show.
     [[nodiscard]] int selectedDecodeCode() const { return SelectedDecodeCode; }
 
   protected:
@@ -95,7 +94,7 @@ class frm_2tone : public EditorWindow {
     QPushButton* Command_def;
 
     ToneSets toneSets_{};
-    int SelectedDecodeCode = 0;
+    int SelectedDecodeCode = 0;  // 0 to 14, the decode code whose tones the four boxes show
     QString comboText_;  // what Combo_Decode showed when it got the focus or an item was chosen
     TwoTonePlan plan_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "core/fivetone/FiveToneColumns.h"
 #include "core/fivetone/FiveToneImage.h"
 
 using namespace orvex;
@@ -422,6 +423,30 @@ class FiveToneImageTest : public QObject {
             }
             QCOMPARE(PackDecodeActions(UnpackDecodeActions(values)), shown);
         }
+    }
+
+    void decodeColumns_data() {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<bool>("list");
+        QTest::addColumn<int>("frame");  // the frame whose code the column holds; -1 for none
+        QTest::newRow("code number") << 0 << false << -1;
+        QTest::newRow("standard") << 1 << true << -1;
+        QTest::newRow("frame 1") << 2 << false << 0;
+        QTest::newRow("function 1") << 3 << true << -1;
+        QTest::newRow("frame 2") << 4 << false << 1;
+        QTest::newRow("function 2") << 5 << true << -1;
+        QTest::newRow("frame 3") << 6 << false << 2;
+        QTest::newRow("function 3") << 7 << true << -1;
+        QTest::newRow("reply") << 8 << false << -1;
+    }
+    void decodeColumns() {
+        QFETCH(int, col);
+        QFETCH(bool, list);
+        QFETCH(int, frame);
+        QCOMPARE(IsDecodeListColumn(col), list);
+        for (int f = 0; f < kCodeFrames; ++f)
+            QCOMPARE(DecodeFrameColumn(f) == col, f == frame);
+        QCOMPARE(col == kDecodeReply, col == kDecodeLastColumn);
     }
 
     void items() {
