@@ -47,6 +47,11 @@ struct LinkRig {
     [[nodiscard]] std::span<std::uint8_t> memoryArea(int address, std::size_t size) {
         return {&memoryAt(address), size};
     }
+    // Puts `bytes` into the simulated radio's memory from `address` on.
+    void putInMemory(int address, std::initializer_list<int> bytes) {
+        for (int b : bytes)
+            memoryAt(address++) = static_cast<std::uint8_t>(b);
+    }
 
     VirtualClock clock;
     SharedState state;

@@ -180,6 +180,7 @@ class EditorWindow : public QWidget, private TransferView {
   private:
     void showProgress(int value) override;
     void setTransferLabel(std::string_view text) override;
+    // A transfer runs, or waits to be tried again (engine().isBusy() is the first only).
     [[nodiscard]] bool transferOrRetryPending() const;
     QPushButton* makeButton(const char* name, const Bilingual& caption);
     void placeInButtonRow(QPushButton* button);

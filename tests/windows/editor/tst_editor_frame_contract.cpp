@@ -305,6 +305,7 @@ class EditorFrameContractTest : public QObject {
             }
         };
         check();
+        if (QTest::currentTestFailed()) return;
         auto* label = rig->control<QLabel>("Label_tr_count");
         QVERIFY(label->isVisible());
         QVERIFY(label->geometry().bottom() < rig->control<QPushButton>("Command_read")->y());
@@ -398,12 +399,17 @@ class EditorFrameContractTest : public QObject {
     }
 
     // When no transfer runs the editor's own button does its work, silently, and the status
-    // row is reset.
+    // row that the last transfer left is reset.
     void ownButtonWhenIdle_data() { AddEditorRows(); }
     void ownButtonWhenIdle() {
         QFETCH(QString, editor);
         const EditorKind& kind = Editors().at(editor);
         const auto rig = kind.open(0);
+        rig->press("Command_read");
+        rig->runTransfer();
+        QVERIFY(rig->bar()->isVisible());
+        QVERIFY(!rig->label().isEmpty());
+        rig->link().prompt.messages.clear();
         kind.mark(*rig);
         const QStringList marked = Showing(*rig);
         rig->press(kind.ownButton);
