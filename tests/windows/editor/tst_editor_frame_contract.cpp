@@ -382,6 +382,7 @@ class EditorFrameContractTest : public QObject {
         QVERIFY(rig->window());
         QVERIFY(rig->window()->isVisible());
         QCOMPARE(Showing(*rig), before);
+        QCOMPARE(rig->window()->engine().readBusy(), mode == TransferMode::Read);
         QVERIFY(VisibleDialogs().empty());
         // The progress the transfer shows stays.
         QVERIFY(rig->bar()->isVisible());

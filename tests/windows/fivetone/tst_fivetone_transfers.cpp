@@ -11,7 +11,7 @@ using namespace orvex::test;
 
 namespace {
 
-// Line `line` (16 bytes) of the five-tone area.
+// Where line `line` of the five-tone area starts, 16 bytes a line.
 constexpr int LineAddress(int line) {
     return 0x2000 + line * 16;
 }
