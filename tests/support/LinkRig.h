@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <vector>
 
 #include "core/link/TransferEngine.h"
@@ -38,6 +40,19 @@ struct LinkRig {
         return bytes;
     }
 
+    // The simulated radio's memory at `address`, and the `size` bytes from there on.
+    [[nodiscard]] std::uint8_t& memoryAt(int address) {
+        return radio.memory()[static_cast<std::size_t>(address)];
+    }
+    [[nodiscard]] std::span<std::uint8_t> memoryArea(int address, std::size_t size) {
+        return {&memoryAt(address), size};
+    }
+    // Puts `bytes` into the simulated radio's memory from `address` on.
+    void putInMemory(int address, std::initializer_list<int> bytes) {
+        for (int b : bytes)
+            memoryAt(address++) = static_cast<std::uint8_t>(b);
+    }
+
     VirtualClock clock;
     SharedState state;
     RecordingPrompt prompt;
@@ -60,6 +75,10 @@ inline std::vector<std::uint8_t> Bytes(std::initializer_list<int> values) {
         bytes.push_back(static_cast<std::uint8_t>(v));
     return bytes;
 }
+
+// The command that opens every conversation with the radio.
+inline const std::vector<std::uint8_t> kOpeningCommand =
+    Bytes({0x50, 0xAA, 0xBB, 0x47, 0x52, 0x41, 0x4D, 0x02});
 
 inline std::vector<std::uint8_t> Concat(std::initializer_list<std::vector<std::uint8_t>> parts) {
     std::vector<std::uint8_t> all;

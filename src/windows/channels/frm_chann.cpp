@@ -1,11 +1,9 @@
 #include "windows/channels/frm_chann.h"
 
 #include <QFontMetrics>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -18,7 +16,6 @@
 #include "core/channels/FrequencyEntry.h"
 #include "core/codec/Frequency.h"
 #include "core/link/LinkTexts.h"
-#include "platform/files/SafeFileWriter.h"
 #include "windows/channels/ChannelGridTools.h"
 #include "windows/grid/FlexGrid.h"
 #include "windows/grid/OverlayDropDown.h"
@@ -43,10 +40,21 @@ const EditorFrameProfile kProfile{
     .widthDivisor = 1.37,
     .heightDivisor = 1.5,
     .buttons = {texts::kRead, texts::kWrite, texts::kOpen, texts::kSave, texts::kClose},
+    .buttonRow = {"Command_read", "Command_Write", "Command_open", "Command_save", "Command_clear",
+                  "Command_close"},
     .engine = ChannelPlan::Settings(),
     .closeRefusal = link_texts::kBusyClose,
     .openDialog = FileDialogKind::OpenChann,
     .saveDialog = FileDialogKind::SaveChann,
+};
+
+const ParameterFileTexts kChannelFileTexts{
+    .title = texts::kTitle,
+    .saved = texts::kSaved,
+    .saveFailed = texts::kSaveFailed,
+    .loaded = texts::kLoaded,
+    .loadFailed = texts::kLoadFailed,
+    .saveLabels = ParameterFileTexts::SaveLabels{texts::kSaving, texts::kSavedLabel},
 };
 
 }  // namespace
@@ -66,18 +74,8 @@ frm_chann::frm_chann(AppContext& context, QWidget& mainWindow, QWidget* parent)
     Combo_edit->setObjectName("Combo_edit");
     Label_chann->setObjectName("Label_chann");
 
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* button :
-         {Command_read, Command_Write, Command_open, Command_save, Command_clear, Command_close})
-        buttons->addWidget(button);
-    auto* status = new QHBoxLayout;
-    status->addWidget(ProgressBar1, 2);
-    status->addWidget(Label_tr_count, 3);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(MSF_Chann, 1, Qt::AlignHCenter);
-    layout->addWidget(Label_chann);
-    layout->addLayout(status);
-    layout->addLayout(buttons);
+    bodyLayout().addWidget(MSF_Chann, 1, Qt::AlignHCenter);
+    bodyLayout().addWidget(Label_chann);
 
     connect(Command_clear, &QPushButton::clicked, this, &frm_chann::Command_clear_Click);
     connect(MSF_Chann, &FlexGrid::clicked, this, &frm_chann::MSF_Chann_Click);
@@ -468,51 +466,30 @@ bool frm_chann::confirmWrite() {
 // Channel files
 
 void frm_chann::saveFile() {
-    const int language = state_.Language_Flag;
-    const QString before = Label_tr_count->text();
-    Label_tr_count->setText(qt(texts::kSaving.pick(language)));
-
     // Encoded into a copy first: a file that cannot be written changes nothing.
     WriteImage image = state_.channels.writeImage;
     ChannelRecord last{};
-    for (int n = 1; n <= kClearedRows; ++n) {
-        last = encodeGridRow(n);
-        std::copy(last.begin(), last.end(), image[static_cast<size_t>(n)].begin());
-    }
-    const std::string text = FormatChannelFile(state_.Chann_Count, image);
-    QString error;
-    if (!WriteFileSafely(qt(state_.fileRequests.filePath()), QByteArray::fromStdString(text),
-                         &error, language)) {
-        Label_tr_count->setText(before);
-        context_.prompt.warning(texts::kTitle.pick(language), texts::kSaveFailed.pick(language),
-                                utf8(error));
-        return;
-    }
-    state_.channels.writeImage = image;
-    Label_chann->setText(qt(ChannelRecordLabel(last)));
-    Label_tr_count->setText(qt(texts::kSavedLabel.pick(state_.Language_Flag)));
-    warn(texts::kSaved);
-    resetProgress();
+    saveParameterFile(
+        kChannelFileTexts,
+        [&] {
+            for (int n = 1; n <= kClearedRows; ++n) {
+                last = encodeGridRow(n);
+                std::copy(last.begin(), last.end(), image[static_cast<size_t>(n)].begin());
+            }
+            return FormatChannelFile(state_.Chann_Count, image);
+        },
+        [&] {
+            state_.channels.writeImage = image;
+            Label_chann->setText(qt(ChannelRecordLabel(last)));
+        });
 }
 
 void frm_chann::loadFile() {
-    const int language = state_.Language_Flag;
-    QByteArray bytes;
-    QString error;
-    if (!ReadWholeFile(qt(state_.fileRequests.filePath()), &bytes, &error, language)) {
-        context_.prompt.warning(texts::kTitle.pick(language), texts::kLoadFailed.pick(language),
-                                utf8(error));
-        return;
-    }
-    const ChannelFileParse parsed =
-        ParseChannelFile(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-    if (const auto* fault = std::get_if<ChannelFileError>(&parsed)) {
-        context_.prompt.warning(texts::kTitle.pick(language),
-                                ChannelFileErrorText(*fault, language),
-                                state_.fileRequests.filePath());
-        return;
-    }
-    const auto& contents = std::get<ChannelFileContents>(parsed);
+    loadParameterFile(kChannelFileTexts, ParseChannelFile, ChannelFileErrorText,
+                      [this](const ChannelFileContents& contents) { showFile(contents); });
+}
+
+void frm_chann::showFile(const ChannelFileContents& contents) {
     closeEditors();
     history_.begin(steps::kStepLoad, true);
     MSF_Chann->beginUpdate();
@@ -527,8 +504,6 @@ void frm_chann::loadFile() {
     }
     MSF_Chann->endUpdate();
     history_.end();
-    warn(texts::kLoaded);
-    resetProgress();
 }
 
 }  // namespace orvex

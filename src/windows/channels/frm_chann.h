@@ -11,6 +11,7 @@ class QLabel;
 namespace orvex {
 
 class ChannelGridTools;
+struct ChannelFileContents;
 class FlexGrid;
 class OverlayDropDown;
 class OverlayTextBox;
@@ -77,6 +78,7 @@ class frm_chann : public EditorWindow, private ChannelGridAccess, private Channe
     void decodeBegins() override;
     void decodeEnds() override;
     void loadFile() override;
+    void showFile(const ChannelFileContents& contents);
     void saveFile() override;
     // Asks before channels outside the radio's band are written.
     bool confirmWrite() override;

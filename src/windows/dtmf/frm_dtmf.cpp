@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -42,6 +41,8 @@ const EditorFrameProfile kProfile{
     .heightDivisor = 1.25,
     .buttons = {CaptionOf("Command_read"), CaptionOf("Command_write"), CaptionOf("Command_open"),
                 CaptionOf("Command_save"), CaptionOf("Command_close")},
+    .buttonRow = {"Command_read", "Command_write", "Command_def", "Command_save", "Command_open",
+                  "Command_close"},
     .engine = DtmfPlan::Settings(),
     .closeRefusal = link_texts::kBusy,
     .openDialog = std::nullopt,
@@ -109,7 +110,7 @@ void frm_dtmf::buildControls() {
         codes_[static_cast<size_t>(i)] = box;
         if (!DtmfCodeIsChecked(code)) continue;
         connect(box, &QLineEdit::textEdited, this, [this, box] { codeChanged(box); });
-        connect(box, &TextBox::lostFocus, this, [this, box] { codeLostFocus(box); });
+        checkWhenLeft(box, [this, box] { codeLostFocus(box); });
     }
 
     const auto check = [this](const QString& name) {
@@ -203,17 +204,7 @@ void frm_dtmf::layOutControls() {
         box->hide();
     }
 
-    auto* status = new QHBoxLayout;
-    status->addWidget(ProgressBar1, 2);
-    status->addWidget(Label_tr_count, 3);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* button :
-         {Command_read, Command_Write, Command_def, Command_save, Command_open, Command_close})
-        buttons->addWidget(button);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(encode, 1);
-    layout->addLayout(status);
-    layout->addLayout(buttons);
+    bodyLayout().addWidget(encode, 1);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -279,7 +270,6 @@ void frm_dtmf::codeChanged(QLineEdit* box) {
 }
 
 void frm_dtmf::codeLostFocus(QLineEdit* box) {
-    if (isReturningFocus()) return;
     if (passesCheck(box) && box->text().isEmpty()) returnFocus(box);
 }
 

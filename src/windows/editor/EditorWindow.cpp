@@ -2,14 +2,19 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/link/LinkTexts.h"
+#include "platform/files/SafeFileWriter.h"
 #include "windows/dialogs/FileDialog.h"
+#include "windows/editor/TextBox.h"
 #include "windows/shell/ChildWindow.h"
 #include "windows/shell/QtText.h"
 
@@ -20,11 +25,11 @@ EditorWindow::EditorWindow(AppContext& context, QWidget& mainWindow,
     : QWidget(parent),
       context_(context),
       state_(context.state),
-      Command_read(addButton("Command_read", profile.buttons.read)),
-      Command_Write(addButton(profile.writeButtonName, profile.buttons.write)),
-      Command_open(addButton("Command_open", profile.buttons.open)),
-      Command_save(addButton("Command_save", profile.buttons.save)),
-      Command_close(addButton("Command_close", profile.buttons.close)),
+      Command_read(makeButton("Command_read", profile.buttons.read)),
+      Command_Write(makeButton(profile.writeButtonName, profile.buttons.write)),
+      Command_open(makeButton("Command_open", profile.buttons.open)),
+      Command_save(makeButton("Command_save", profile.buttons.save)),
+      Command_close(makeButton("Command_close", profile.buttons.close)),
       ProgressBar1(new QProgressBar(this)),
       Label_tr_count(new QLabel(this)),
       mainWindow_(mainWindow),
@@ -36,6 +41,7 @@ EditorWindow::EditorWindow(AppContext& context, QWidget& mainWindow,
     ProgressBar1->setObjectName("ProgressBar1");
     ProgressBar1->setRange(0, 100);
     Label_tr_count->setObjectName("Label_tr_count");
+    layOutFrame();
 
     connect(Command_read, &QPushButton::clicked, this, &EditorWindow::Command_read_Click);
     connect(Command_Write, &QPushButton::clicked, this, &EditorWindow::Command_Write_Click);
@@ -44,7 +50,7 @@ EditorWindow::EditorWindow(AppContext& context, QWidget& mainWindow,
     connect(Command_close, &QPushButton::clicked, this, &EditorWindow::Command_close_Click);
 
     std::function<bool()> holdOff;
-    if (profile.filesWaitForTransfers) holdOff = [this] { return transferRuns(); };
+    if (profile.filesWaitForTransfers) holdOff = [this] { return transferOrRetryPending(); };
     poll_ = std::make_unique<FileRequestPoll>(
         context.clock, state_.fileRequests, editorId_, [this] { loadFile(); },
         [this] { saveFile(); }, std::move(holdOff));
@@ -63,11 +69,46 @@ void EditorWindow::installEngine(BlockPlan& plan) {
                                                profile_.engine, static_cast<TransferView*>(this));
 }
 
-QPushButton* EditorWindow::addButton(const char* name, const Bilingual& text) {
+QPushButton* EditorWindow::makeButton(const char* name, const Bilingual& text) {
     auto* button = new QPushButton(caption(text), this);
     button->setObjectName(name);
     button->setAutoDefault(false);
     return button;
+}
+
+QPushButton* EditorWindow::addButton(const char* name, const Bilingual& text) {
+    QPushButton* button = makeButton(name, text);
+    placeInButtonRow(button);
+    return button;
+}
+
+// The editor's controls, then the progress bar beside Label_tr_count, then the buttons.
+void EditorWindow::layOutFrame() {
+    auto* column = new QVBoxLayout(this);
+    body_ = new QVBoxLayout;
+    column->addLayout(body_, 1);
+    auto* status = new QHBoxLayout;
+    status->addWidget(ProgressBar1, 2);
+    status->addWidget(Label_tr_count, 3);
+    column->addLayout(status);
+    buttonRow_ = new QHBoxLayout;
+    column->addLayout(buttonRow_);
+    for (QPushButton* button :
+         {Command_read, Command_Write, Command_open, Command_save, Command_close})
+        placeInButtonRow(button);
+}
+
+void EditorWindow::placeInButtonRow(QPushButton* button) {
+    const std::vector<std::string_view>& row = profile_.buttonRow;
+    const auto placeOf = [&row](const QPushButton* b) {
+        const std::string name = b->objectName().toStdString();
+        return std::find(row.begin(), row.end(), name) - row.begin();
+    };
+    const auto place = placeOf(button);
+    const auto before = std::count_if(rowButtons_.begin(), rowButtons_.end(),
+                                      [&](const QPushButton* b) { return placeOf(b) <= place; });
+    rowButtons_.insert(rowButtons_.begin() + before, button);
+    buttonRow_->insertWidget(static_cast<int>(before), button);
 }
 
 QString EditorWindow::caption(const Bilingual& text) const {
@@ -85,7 +126,7 @@ bool EditorWindow::refuseWhileBusy(const Bilingual& text) {
     return true;
 }
 
-bool EditorWindow::transferRuns() const {
+bool EditorWindow::transferOrRetryPending() const {
     return engine_ && (engine_->isBusy() || engine_->retryPending());
 }
 
@@ -108,6 +149,12 @@ void EditorWindow::returnFocus(QWidget* box) {
     returningFocus_ = true;
     box->setFocus();
     returningFocus_ = false;
+}
+
+void EditorWindow::checkWhenLeft(TextBox* box, std::function<void()> check) {
+    connect(box, &TextBox::lostFocus, this, [this, check = std::move(check)] {
+        if (!returningFocus_) check();
+    });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -181,6 +228,49 @@ void EditorWindow::closeFileDialogs() {
     }
     for (const QPointer<FileDialog>& dialog : closing)
         if (dialog) CloseChildWindow(dialog);
+}
+
+// ---------------------------------------------------------------------------------------
+// Parameter files
+
+void EditorWindow::saveParameterFile(const ParameterFileTexts& texts,
+                                     const std::function<std::string()>& format,
+                                     const std::function<void()>& written) {
+    const int language = state_.Language_Flag;
+    const QString before = Label_tr_count->text();
+    if (texts.saveLabels) Label_tr_count->setText(caption(texts.saveLabels->saving));
+    const std::string text = format();
+    QString error;
+    if (!WriteFileSafely(qt(state_.fileRequests.filePath()), QByteArray::fromStdString(text),
+                         &error, language)) {
+        if (texts.saveLabels) Label_tr_count->setText(before);
+        warn(texts.title, texts.saveFailed, utf8(error));
+        return;
+    }
+    if (written) written();
+    if (texts.saveLabels) Label_tr_count->setText(caption(texts.saveLabels->saved));
+    warn(texts.title, texts.saved);
+    if (texts.saveLabels) resetProgress();
+}
+
+std::optional<std::string> EditorWindow::readRequestedFile(const ParameterFileTexts& texts) {
+    QByteArray bytes;
+    QString error;
+    if (!ReadWholeFile(qt(state_.fileRequests.filePath()), &bytes, &error, state_.Language_Flag)) {
+        warn(texts.title, texts.loadFailed, utf8(error));
+        return std::nullopt;
+    }
+    return bytes.toStdString();
+}
+
+void EditorWindow::refuseRequestedFile(const ParameterFileTexts& texts, const std::string& why) {
+    context_.prompt.warning(texts.title.pick(state_.Language_Flag), why,
+                            state_.fileRequests.filePath());
+}
+
+void EditorWindow::tellFileLoaded(const ParameterFileTexts& texts) {
+    warn(texts.title, texts.loaded);
+    resetProgress();
 }
 
 // ---------------------------------------------------------------------------------------

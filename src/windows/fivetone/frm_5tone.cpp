@@ -42,6 +42,8 @@ const EditorFrameProfile kProfile{
     .heightDivisor = 1.25,
     .buttons = {CaptionOf("Command_read"), CaptionOf("Command_Write"), CaptionOf("Command_open"),
                 CaptionOf("Command_save"), CaptionOf("Command_close")},
+    .buttonRow = {"Command_read", "Command_Write", "Command_def", "Command_save", "Command_open",
+                  "Command_close"},
     .engine = FiveTonePlan::Settings(),
     .closeRefusal = texts::kBusyClose,
     .openDialog = std::nullopt,
@@ -287,21 +289,11 @@ void frm_5tone::buildDecodeFrame() {
 }
 
 void frm_5tone::layOutControls() {
-    auto* status = new QHBoxLayout;
-    status->addWidget(ProgressBar1, 2);
-    status->addWidget(Label_tr_count, 3);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* button :
-         {Command_read, Command_Write, Command_def, Command_save, Command_open, Command_close})
-        buttons->addWidget(button);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(TabStrip1);
+    bodyLayout().addWidget(TabStrip1);
     for (QGroupBox* box : {Frame_std, Frame_encode, Frame_decode}) {
         box->setMinimumHeight(TwipsToPixels(6100));
-        layout->addWidget(box, 1);
+        bodyLayout().addWidget(box, 1);
     }
-    layout->addLayout(status);
-    layout->addLayout(buttons);
 }
 
 // ---------------------------------------------------------------------------------------

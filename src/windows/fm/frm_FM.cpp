@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -18,7 +17,6 @@
 #include "core/fm/FmDefaults.h"
 #include "core/fm/FmPresetFile.h"
 #include "core/fm/FmTexts.h"
-#include "platform/files/SafeFileWriter.h"
 #include "windows/editor/TextBox.h"
 #include "windows/grid/FlexGrid.h"
 #include "windows/grid/OverlayDropDown.h"
@@ -43,12 +41,23 @@ const EditorFrameProfile kProfile{
     .heightDivisor = 1.8,
     .buttons = {CaptionOf("Command_read"), CaptionOf("Command_Write"), CaptionOf("Command_open"),
                 CaptionOf("Command_save"), CaptionOf("Command_close")},
+    .buttonRow = {"Command_read", "Command_Write", "Command_clear", "Command_save", "Command_open",
+                  "Command_close"},
     .engine = FmPlan::Settings(),
     .closeRefusal = link_texts::kBusyClose,
     .openDialog = FileDialogKind::OpenChann,
     .saveDialog = FileDialogKind::SaveChann,
     .closesDialogsOf = {FileDialogKind::OpenChann, FileDialogKind::SaveChann},
     .filesWaitForTransfers = false,
+};
+
+const ParameterFileTexts kPresetFileTexts{
+    .title = texts::kCapitalPromptTitle,
+    .saved = texts::kSaved,
+    .saveFailed = texts::kSaveFailed,
+    .loaded = texts::kLoaded,
+    .loadFailed = texts::kLoadFailed,
+    .saveLabels = ParameterFileTexts::SaveLabels{texts::kSaving, texts::kSavedLabel},
 };
 
 constexpr std::array<const char*, kFmBandBoxCount> kBandBoxNames = {"Text_pvfo1_A", "Text_pvfo2_A",
@@ -136,7 +145,7 @@ void frm_FM::buildControls() {
         box->setObjectName(kBandBoxNames[static_cast<size_t>(i)]);
         bandBoxes_[static_cast<size_t>(i)] = box;
         connect(box, &QLineEdit::textEdited, this, [this, which] { bandBoxChanged(which); });
-        connect(box, &TextBox::lostFocus, this, [this, which] { bandBoxLostFocus(which); });
+        checkWhenLeft(box, [this, which] { bandBoxLostFocus(which); });
     }
 }
 
@@ -162,18 +171,8 @@ void frm_FM::layOutControls() {
     auto* top = new QHBoxLayout;
     top->addWidget(MSF_Chann, 0, Qt::AlignTop);
     top->addLayout(ranges, 1);
-    auto* status = new QHBoxLayout;
-    status->addWidget(ProgressBar1, 2);
-    status->addWidget(Label_tr_count, 3);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* button :
-         {Command_read, Command_Write, Command_clear, Command_save, Command_open, Command_close})
-        buttons->addWidget(button);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top, 1);
-    layout->addWidget(Label_chann);
-    layout->addLayout(status);
-    layout->addLayout(buttons);
+    bodyLayout().addLayout(top, 1);
+    bodyLayout().addWidget(Label_chann);
 }
 
 void frm_FM::resizeEvent(QResizeEvent* event) {
@@ -323,7 +322,6 @@ void frm_FM::bandBoxChanged(FmBandBox box) {
 }
 
 void frm_FM::bandBoxLostFocus(FmBandBox box) {
-    if (isReturningFocus()) return;
     const FmBand band = BandOf(box);
     const FmBandLimits limits = FmBandLimitsOf(state_, band);
     const std::string text = utf8(bandBox(box)->text());
@@ -363,44 +361,15 @@ void frm_FM::Command_clear_Click() {
 }
 
 void frm_FM::saveFile() {
-    const int language = state_.Language_Flag;
-    const QString before = Label_tr_count->text();
-    Label_tr_count->setText(qt(texts::kSaving.pick(language)));
-    const std::string text = FormatFmPresetFile(settings());
-    QString error;
-    if (!WriteFileSafely(qt(state_.fileRequests.filePath()), QByteArray::fromStdString(text),
-                         &error, language)) {
-        Label_tr_count->setText(before);
-        context_.prompt.warning(texts::kCapitalPromptTitle.pick(language),
-                                texts::kSaveFailed.pick(language), utf8(error));
-        return;
-    }
-    Label_tr_count->setText(qt(texts::kSavedLabel.pick(language)));
-    warn(texts::kCapitalPromptTitle, texts::kSaved);
-    resetProgress();
+    saveParameterFile(kPresetFileTexts, [this] { return FormatFmPresetFile(settings()); });
 }
 
 void frm_FM::loadFile() {
-    const int language = state_.Language_Flag;
-    QByteArray bytes;
-    QString error;
-    const std::string& path = state_.fileRequests.filePath();
-    if (!ReadWholeFile(qt(path), &bytes, &error, language)) {
-        context_.prompt.warning(texts::kCapitalPromptTitle.pick(language),
-                                texts::kLoadFailed.pick(language), utf8(error));
-        return;
-    }
-    const FmPresetFileParse parsed =
-        ParseFmPresetFile(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-    if (const auto* fault = std::get_if<FmPresetFileError>(&parsed)) {
-        context_.prompt.warning(texts::kCapitalPromptTitle.pick(language),
-                                FmPresetFileErrorText(*fault, language), path);
-        return;
-    }
-    hideCellEditor();
-    showSettings(std::get<FmSettings>(parsed));
-    warn(texts::kCapitalPromptTitle, texts::kLoaded);
-    resetProgress();
+    loadParameterFile(kPresetFileTexts, ParseFmPresetFile, FmPresetFileErrorText,
+                      [this](const FmSettings& presets) {
+                          hideCellEditor();
+                          showSettings(presets);
+                      });
 }
 
 }  // namespace orvex

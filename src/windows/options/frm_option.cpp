@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -15,7 +14,6 @@
 #include "core/options/OptionLimitChecks.h"
 #include "core/options/OptionLists.h"
 #include "core/options/OptionTexts.h"
-#include "platform/files/SafeFileWriter.h"
 #include "windows/editor/FrameColumns.h"
 #include "windows/editor/LabelLines.h"
 #include "windows/editor/ListBox.h"
@@ -43,11 +41,21 @@ const EditorFrameProfile kProfile{
     .heightDivisor = 1.15,
     .buttons = {CaptionOf("Command_read"), CaptionOf("Command_Write"), CaptionOf("Command_open"),
                 CaptionOf("Command_save"), CaptionOf("Command_close")},
+    .buttonRow = {"Command_read", "Command_Write", "Command_def", "Command_save", "Command_open",
+                  "Command_close"},
     .engine = OptionPlan::Settings(),
     .closeRefusal = texts::kBusyClose,
     .openDialog = FileDialogKind::OpenMenu,
     .saveDialog = FileDialogKind::SaveMenu,
     .filesWaitForTransfers = true,
+};
+
+const ParameterFileTexts kMenuFileTexts{
+    .title = texts::kCapitalPromptTitle,
+    .saved = texts::kSaved,
+    .saveFailed = texts::kSaveFailed,
+    .loaded = texts::kLoaded,
+    .loadFailed = texts::kLoadFailed,
 };
 
 }  // namespace
@@ -85,7 +93,7 @@ void frm_option::buildControls() {
         const auto box = OptionLimit(i);
         auto* text = new TextBox(this);
         text->setObjectName(qt(OptionLimitControl(box)));
-        connect(text, &TextBox::lostFocus, this, [this, box] { Text_pvfo_LostFocus(box); });
+        checkWhenLeft(text, [this, box] { Text_pvfo_LostFocus(box); });
         limits_[static_cast<size_t>(i)] = text;
     }
 }
@@ -149,17 +157,7 @@ void frm_option::layOutControls() {
     const std::vector<QWidget*> second = {frames[3], frames[4], frames[5], frames[6]};
     auto* scroll = new FrameColumns(first, second, this);
     scroll->setObjectName("FrameScroll");
-    auto* status = new QHBoxLayout;
-    status->addWidget(ProgressBar1, 2);
-    status->addWidget(Label_tr_count, 3);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* button :
-         {Command_read, Command_Write, Command_def, Command_save, Command_open, Command_close})
-        buttons->addWidget(button);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(scroll, 1);
-    layout->addLayout(status);
-    layout->addLayout(buttons);
+    bodyLayout().addWidget(scroll, 1);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -201,7 +199,6 @@ OptionImage frm_option::encodedImage() const {
 }
 
 void frm_option::Text_pvfo_LostFocus(OptionLimit box) {
-    if (isReturningFocus()) return;
     std::array<std::string, kOptionLimitCount> limits = settings().limits;
     const LimitMessage message =
         CheckOptionLimit(box, limits, state_.Band_Low, state_.Band_High - 1);
@@ -230,37 +227,14 @@ void frm_option::prepareWrite() {
 // ".menu" files
 
 void frm_option::saveFile() {
-    const int language = state_.Language_Flag;
-    const std::string text = FormatMenuFile(encodedImage());
-    QString error;
-    if (!WriteFileSafely(qt(state_.fileRequests.filePath()), QByteArray::fromStdString(text),
-                         &error, language)) {
-        warn(texts::kCapitalPromptTitle, texts::kSaveFailed, utf8(error));
-        return;
-    }
-    warn(texts::kCapitalPromptTitle, texts::kSaved);
+    saveParameterFile(kMenuFileTexts, [this] { return FormatMenuFile(encodedImage()); });
 }
 
 void frm_option::loadFile() {
-    const int language = state_.Language_Flag;
-    QByteArray bytes;
-    QString error;
-    if (!ReadWholeFile(qt(state_.fileRequests.filePath()), &bytes, &error, language)) {
-        warn(texts::kCapitalPromptTitle, texts::kLoadFailed, utf8(error));
-        return;
-    }
-    const MenuFileParse parsed =
-        ParseMenuFile(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-    if (const auto* fault = std::get_if<MenuFileError>(&parsed)) {
-        context_.prompt.warning(texts::kCapitalPromptTitle.pick(language),
-                                MenuFileErrorText(*fault, language),
-                                state_.fileRequests.filePath());
-        return;
-    }
-    showSettings(
-        DecodeOptionImage(MenuFileImage(std::get<MenuFileValues>(parsed)), state_.OptionOffsets));
-    warn(texts::kCapitalPromptTitle, texts::kLoaded);
-    resetProgress();
+    loadParameterFile(
+        kMenuFileTexts, ParseMenuFile, MenuFileErrorText, [this](const MenuFileValues& values) {
+            showSettings(DecodeOptionImage(MenuFileImage(values), state_.OptionOffsets));
+        });
 }
 
 }  // namespace orvex

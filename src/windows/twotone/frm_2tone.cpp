@@ -54,6 +54,8 @@ const EditorFrameProfile kProfile{
     .heightDivisor = 1.25,
     .buttons = {CaptionOf("Command_read"), CaptionOf("Command_Write"), CaptionOf("Command_open"),
                 CaptionOf("Command_save"), CaptionOf("Command_close")},
+    .buttonRow = {"Command_read", "Command_Write", "Command_def", "Command_save", "Command_open",
+                  "Command_close"},
     .engine = TwoTonePlan::Settings(),
     .closeRefusal = texts::kBusyClose,
     .openDialog = std::nullopt,
@@ -148,7 +150,7 @@ void frm_2tone::buildControls() {
     for (std::size_t i = 0; i < tones_.size(); ++i) {
         auto* box = new TextBox(Frame_Dec_xx);
         box->setObjectName(qt(texts::kToneBoxes[i]));
-        connect(box, &TextBox::lostFocus, this, [this, box] { toneBoxLostFocus(box); });
+        checkWhenLeft(box, [this, box] { toneBoxLostFocus(box); });
         tones_[i] = box;
     }
 
@@ -201,17 +203,7 @@ void frm_2tone::layOutControls() {
                                TwipsToPixels(kFrameHeightTwips));
     tabArea_->installEventFilter(this);
 
-    auto* status = new QHBoxLayout;
-    status->addWidget(ProgressBar1, 2);
-    status->addWidget(Label_tr_count, 3);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* button :
-         {Command_read, Command_Write, Command_def, Command_save, Command_open, Command_close})
-        buttons->addWidget(button);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabArea_, 1);
-    layout->addLayout(status);
-    layout->addLayout(buttons);
+    bodyLayout().addWidget(tabArea_, 1);
 }
 
 bool frm_2tone::eventFilter(QObject* watched, QEvent* event) {
@@ -354,7 +346,6 @@ void frm_2tone::leaveToneBox() {
 }
 
 void frm_2tone::toneBoxLostFocus(TextBox* box) {
-    if (isReturningFocus()) return;
     const ToneEntry entry = AcceptToneBoxTone(utf8(box->text()));
     if (entry.result == ToneEntryResult::Accepted) {
         box->setText(qt(entry.text));

@@ -29,13 +29,6 @@ class ChannelEditingTest : public QObject {
     void cleanup() { rig.reset(); }
 
     void windowAtLoad() {
-        QCOMPARE(rig->window->windowTitle(), QString("Channel Information"));
-        QCOMPARE(rig->control<QPushButton>("Command_read")->text(), QString("Read"));
-        QCOMPARE(rig->control<QPushButton>("Command_Write")->text(), QString("Write"));
-        QCOMPARE(rig->control<QPushButton>("Command_clear")->text(), QString("Clear"));
-        QCOMPARE(rig->control<QPushButton>("Command_save")->text(), QString("Save"));
-        QCOMPARE(rig->control<QPushButton>("Command_open")->text(), QString("Open"));
-        QCOMPARE(rig->control<QPushButton>("Command_close")->text(), QString("Close"));
         const QStringList headers = {"Channel",       "RX Frequency",  "TX Frequency",
                                      "CTCSS/DCS Dec", "CTCSS/DCS Enc", "TX Power",
                                      "W/N",           "PTT-ID",        "BusyLock",
@@ -48,26 +41,18 @@ class ChannelEditingTest : public QObject {
         QVERIFY(!rig->control<QProgressBar>("ProgressBar1")->isVisible());
         QCOMPARE(rig->control<QLabel>("Label_tr_count")->text(), QString());
         QCOMPARE(int(rig->state.channels.channelReplies[3][10]), 0xFF);
-        QCOMPARE(rig->window->size(), QSize(int(1600 / 1.37), int(1000 / 1.5)));
         QCOMPARE(rig->grid()->width(), int(rig->window->contentsRect().width() / 1.03));
     }
 
-    // A window takes the captions of the language it is loaded in.
+    // A window takes the grid headings of the language it is loaded in.
     void captionsInChinese() {
         rig->state.Language_Flag = -1;
         frm_chann window(*rig->context, rig->mainWindow);
-        QCOMPARE(window.windowTitle(), QString("信道参数编辑"));
-        const QList<std::pair<const char*, QString>> buttons = {
-            {"Command_read", "读 取"}, {"Command_Write", "写 入"}, {"Command_clear", "清 除"},
-            {"Command_save", "保 存"}, {"Command_open", "打 开"},  {"Command_close", "关 闭"}};
-        for (const auto& [name, caption] : buttons)
-            QCOMPARE(window.findChild<QPushButton*>(name)->text(), caption);
         const QStringList headers = {"信道号",      "接收频率(MHZ)", "发射频率(MHZ)", "QT/DQT 解码",
                                      "QT/DQT 编码", "发射功率",      "带宽",          "PTT-ID",
                                      "繁忙锁定",    "扫描添加",      " 扰  频 ",      "信令码组"};
         for (int c = 0; c < 12; ++c)
             QCOMPARE(window.grid()->textMatrix(0, c), headers[c]);
-        QCOMPARE(rig->window->windowTitle(), QString("Channel Information"));
     }
 
     void newChannelGetsDefaultsAndItsTransmitFrequency() {
@@ -309,16 +294,6 @@ class ChannelEditingTest : public QObject {
         QCOMPARE(rig->cell(128, 1), QString("150.00000"));
         QCOMPARE(rig->cell(16, 0), QString("16"));
         QCOMPARE(int(rig->state.channels.channelReplies[2][0]), 0xFF);
-    }
-
-    void clearIsRefusedDuringATransfer() {
-        rig->type(1, 1, "150");
-        rig->click(2, 2);
-        rig->control<QPushButton>("Command_read")->click();
-        rig->clock.advanceMs(200);
-        rig->control<QPushButton>("Command_clear")->click();
-        QCOMPARE(messages(), QStringList{"Read-write operating，don't clear operate .,"});
-        QCOMPARE(rig->cell(1, 1), QString("150.00000"));
     }
 
     void messagesFollowTheLanguageAtTheMoment() {

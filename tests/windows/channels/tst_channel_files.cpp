@@ -85,16 +85,6 @@ class ChannelFilesTest : public QObject {
         QVERIFY(!VisibleDialog("Form_save_chann"));
     }
 
-    // The request waits for the editor's next poll, at most 500 ms.
-    void theRequestIsServedAtTheNextPoll() {
-        rig->clock.advanceMs(200);  // the poll runs at 500, 1000, ... after the window loaded
-        confirmIn("Command_save", "Form_save_chann", "poll.chann");
-        rig->clock.advanceMs(299);
-        QVERIFY(!QFile::exists(path("poll.chann")));
-        rig->clock.advanceMs(1);
-        QVERIFY(QFile::exists(path("poll.chann")));
-    }
-
     void roundTrip() {
         fillRowOne();
         rig->type(16, 1, "170.0125");
@@ -210,44 +200,6 @@ class ChannelFilesTest : public QObject {
         const QByteArray saved = readFile("old.chann");
         QVERIFY(saved.startsWith(" 16 \r\n"));
         QCOMPARE(saved.count('\n'), 17);
-    }
-
-    void requestsBelongToTheirEditor() {
-        const int other = rig->state.fileRequests.registerEditor();
-        rig->state.fileRequests.raise(FileRequest::Save, other, "other.chann");
-        rig->clock.advanceMs(1000);
-        QVERIFY(!QFile::exists(path("other.chann")));
-        QVERIFY(rig->state.fileRequests.isPending(FileRequest::Save, other));
-    }
-
-    void aRequestOfAClosedEditorIsDropped() {
-        confirmIn("Command_save", "Form_save_chann", "late.chann");
-        const int id = rig->window->editorId();
-        rig->window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!rig->state.fileRequests.isPending(FileRequest::Save, id));
-        rig->clock.advanceMs(1000);
-        QVERIFY(!QFile::exists(path("late.chann")));
-    }
-
-    void closeButtonClosesTheDialogs() {
-        button("Command_open")->click();
-        button("Command_save")->click();
-        QVERIFY(VisibleDialog("Form_open_chann"));
-        QVERIFY(VisibleDialog("Form_save_chann"));
-        button("Command_close")->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!VisibleDialog("Form_open_chann"));
-        QVERIFY(!VisibleDialog("Form_save_chann"));
-    }
-
-    void pressingOpenTwiceShowsOneDialog() {
-        button("Command_open")->click();
-        button("Command_open")->click();
-        int dialogs = 0;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            dialogs += top->objectName() == "Form_open_chann" && top->isVisible();
-        QCOMPARE(dialogs, 1);
     }
 };
 

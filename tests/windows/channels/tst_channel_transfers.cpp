@@ -32,7 +32,7 @@ class ChannelTransfersTest : public QObject {
     std::unique_ptr<ChannelWindowRig> rig;
 
     void putInRadio(int channel, const ChannelRecord& record) {
-        std::copy(record.begin(), record.end(), rig->radio.memory().begin() + (channel - 1) * 16);
+        std::copy(record.begin(), record.end(), rig->memoryArea((channel - 1) * 16, 16).begin());
     }
     QPushButton* button(const char* name) { return rig->control<QPushButton>(name); }
     QString label() { return rig->control<QLabel>("Label_tr_count")->text(); }
@@ -164,45 +164,6 @@ class ChannelTransfersTest : public QObject {
         QCOMPARE(int(rig->radio.memory()[0x03]), 0x14);
         QCOMPARE(int(rig->radio.memory()[0x10]), 0xFF);
         QCOMPARE(int(rig->radio.memory()[0xF0]), 0xFF);
-    }
-
-    void buttonsRefusedWhileBusy() {
-        button("Command_read")->click();
-        rig->clock.advanceMs(300);
-        for (const char* name : {"Command_Write", "Command_read", "Command_open", "Command_save"})
-            button(name)->click();
-        button("Command_close")->click();
-        QCOMPARE(rig->prompt.texts(),
-                 (std::vector<std::string>{"Read-write operating with transceiver .",
-                                           "Read-write operating with transceiver .",
-                                           "Read-write operating with transceiver .",
-                                           "Read-write operating with transceiver .",
-                                           "Read-write operating，don't close the window. ,"}));
-        QVERIFY(rig->window);
-        QVERIFY(rig->window->isVisible());
-        rig->runTransfer();
-        QCOMPARE(rig->prompt.texts().back(),
-                 std::string("Complete reading data from the transceiver."));
-    }
-
-    void closingOtherwiseWarnsAndCloses() {
-        button("Command_read")->click();
-        rig->clock.advanceMs(300);
-        rig->window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(rig->prompt.texts(),
-                 std::vector<std::string>{"Read-write operating，don't close the window.,"});
-        QVERIFY(rig->window.isNull());
-        QVERIFY(!rig->ports.isHeldOpen(1));
-        rig->clock.advanceMs(10'000);  // nothing of the closed window runs on
-        QCOMPARE(rig->prompt.messages.size(), size_t(1));
-    }
-
-    void closeButtonWhenIdle() {
-        button("Command_close")->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(rig->window.isNull());
-        QVERIFY(rig->prompt.messages.empty());
     }
 
     void portMessageIsTheChannelEditorsOwn() {

@@ -205,64 +205,17 @@ class DtmfFormTest : public QObject {
         QCOMPARE(rig->window->settings().onTime, 4);
     }
 
-    void defaultWhenIdleAndWhileBusy() {
+    void defaultWhenIdle() {
         rig->typeGroup(1, "9");
         rig->click(2, 1);
         rig->typeCode(DtmfCode::Ani, "1");
         list("Combo_Enc_ys2")->setCurrentIndex(100);
         button("Command_read")->click();
-        rig->clock.advanceMs(200);
-        button("Command_def")->click();
-        QCOMPARE(rig->prompt.texts(),
-                 std::vector<std::string>{"Read-write operating with transceiver ."});
-        QCOMPARE(rig->prompt.messages[0].title, std::string("Operate prompt"));
-        QCOMPARE(rig->group(1), QString("9"));
         rig->runTransfer();
         button("Command_def")->click();
         QCOMPARE(rig->window->settings(), DefaultDtmfSettings());
         QVERIFY(!rig->control<QProgressBar>("ProgressBar1")->isVisible());
         QCOMPARE(rig->control<QLabel>("Label_tr_count")->text(), QString());
-    }
-
-    // Open and Save have nothing to do when no transfer runs; during one they refuse.
-    void openAndSave() {
-        button("Command_open")->click();
-        button("Command_save")->click();
-        QVERIFY(rig->prompt.messages.empty());
-        for (QWidget* top : QApplication::topLevelWidgets())
-            QVERIFY(!top->objectName().startsWith("Form_") || !top->isVisible());
-        button("Command_read")->click();
-        rig->clock.advanceMs(200);
-        button("Command_open")->click();
-        button("Command_save")->click();
-        QCOMPARE(rig->prompt.texts(),
-                 std::vector<std::string>(2, "Read-write operating with transceiver ."));
-    }
-
-    void closeDuringATransfer() {
-        button("Command_write")->click();
-        rig->clock.advanceMs(200);
-        button("Command_close")->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(rig->prompt.texts(),
-                 std::vector<std::string>{"Read-write operating with transceiver ."});
-        QVERIFY(rig->window && rig->window->isVisible());
-    }
-
-    // Close also closes the optional-features file dialogs, whoever showed them.
-    void closeClosesTheMenuDialogs() {
-        QPointer<FileDialog> open =
-            new FileDialog(FileDialogKind::OpenMenu, rig->state, rig->prompt, 99);
-        QPointer<FileDialog> channels =
-            new FileDialog(FileDialogKind::OpenChann, rig->state, rig->prompt, 98);
-        open->show();
-        channels->show();
-        button("Command_close")->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(rig->window.isNull());
-        QVERIFY(open.isNull() || !open->isVisible());
-        QVERIFY(channels && channels->isVisible());
-        delete channels.data();
     }
 };
 

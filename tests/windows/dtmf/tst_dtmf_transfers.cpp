@@ -8,11 +8,7 @@
 using namespace orvex;
 using namespace orvex::test;
 
-namespace {
-
-const std::vector<std::uint8_t> kOpening = Bytes({0x50, 0xAA, 0xBB, 0x47, 0x52, 0x41, 0x4D, 0x02});
-
-}  // namespace
+namespace {}  // namespace
 
 // Reading and writing the DTMF block through the editor's buttons, against the simulated
 // radio on the virtual clock.
@@ -24,12 +20,9 @@ class DtmfTransfersTest : public QObject {
 
     QPushButton* button(const char* name) { return rig->control<QPushButton>(name); }
     QString label() { return rig->control<QLabel>("Label_tr_count")->text(); }
-    std::uint8_t& memory(int offset) {
-        return rig->radio.memory()[static_cast<size_t>(0x0100 + offset)];
-    }
+    std::uint8_t& memory(int offset) { return rig->memoryAt(0x0100 + offset); }
     void put(int offset, std::initializer_list<int> bytes) {
-        for (int b : bytes)
-            memory(offset++) = static_cast<std::uint8_t>(b);
+        rig->putInMemory(0x0100 + offset, bytes);
     }
     // A block that differs from the defaults everywhere the editor reads, and in the
     // settings it keeps hidden.
@@ -66,7 +59,7 @@ class DtmfTransfersTest : public QObject {
 
         QCOMPARE(
             rig->wire(WireDirection::ToRadio),
-            Concat({kOpening, Bytes({0x06, 0x53, 0x01, 0x00, 0x40}), Bytes({0x06}),
+            Concat({kOpeningCommand, Bytes({0x06, 0x53, 0x01, 0x00, 0x40}), Bytes({0x06}),
                     Bytes({0x53, 0x01, 0x40, 0x40}), Bytes({0x06}), Bytes({0x53, 0x01, 0x80, 0x40}),
                     Bytes({0x06}), Bytes({0x53, 0x01, 0xC0, 0x40}), Bytes({0x06})}));
         QCOMPARE(values, (std::vector<int>{60, 80, 100}));  // the bar starts at 0 already
@@ -106,7 +99,7 @@ class DtmfTransfersTest : public QObject {
         button("Command_write")->click();
         rig->runTransfer();
         const DtmfImage image = EncodeDtmfImage(DefaultDtmfSettings());
-        std::vector<std::uint8_t> expected = kOpening;
+        std::vector<std::uint8_t> expected = kOpeningCommand;
         for (int row = 0; row < 13; ++row) {
             const auto head = Bytes({0x06, 0x58, 0x01, 16 * row, 0x10});
             expected.insert(expected.end(), head.begin(), head.end());

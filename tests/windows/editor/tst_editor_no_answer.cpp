@@ -9,45 +9,16 @@
 #include "core/link/LinkTexts.h"
 #include "core/options/OptionTexts.h"
 #include "support/QtText.h"
-#include "windows/channels/frm_chann.h"
-#include "windows/dtmf/frm_dtmf.h"
-#include "windows/editor/EditorWindowRig.h"
-#include "windows/fm/frm_FM.h"
-#include "windows/options/frm_option.h"
+#include "windows/channels/ChannelWindowRig.h"
+#include "windows/dtmf/DtmfWindowRig.h"
+#include "windows/editor/AnyEditorRig.h"
+#include "windows/fm/FmWindowRig.h"
+#include "windows/options/OptionWindowRig.h"
 
 using namespace orvex;
 using namespace orvex::test;
 
 namespace {
-
-// One editor window on its rig, whichever kind it is.
-struct AnyEditorRig {
-    virtual ~AnyEditorRig() = default;
-    virtual LinkRig& link() = 0;
-    virtual EditorWindow& window() = 0;
-    virtual void runTransfer() = 0;
-
-    template <typename T>
-    T* control(const char* name) {
-        return window().findChild<T*>(name);
-    }
-    QString label() { return control<QLabel>("Label_tr_count")->text(); }
-    QProgressBar* bar() { return control<QProgressBar>("ProgressBar1"); }
-    void press(const char* name) {
-        QPushButton* button = control<QPushButton>(name);
-        QVERIFY(button);
-        button->click();
-    }
-};
-
-template <typename Editor>
-struct RigOf final : AnyEditorRig {
-    RigOf() { rig.open(); }
-    LinkRig& link() override { return rig; }
-    EditorWindow& window() override { return *rig.window; }
-    void runTransfer() override { rig.runTransfer(); }
-    EditorWindowRig<Editor> rig;
-};
 
 struct EditorKind {
     std::function<std::unique_ptr<AnyEditorRig>()> make;
@@ -58,16 +29,16 @@ struct EditorKind {
 const std::map<QString, EditorKind>& Editors() {
     static const std::map<QString, EditorKind> editors{
         {"frm_chann",
-         {[] { return std::make_unique<RigOf<frm_chann>>(); }, "Command_Write",
+         {[] { return std::make_unique<RigOf<ChannelWindowRig>>(); }, "Command_Write",
           channel_texts::kReadDoneLabel}},
         {"frm_option",
-         {[] { return std::make_unique<RigOf<frm_option>>(); }, "Command_Write",
+         {[] { return std::make_unique<RigOf<OptionWindowRig>>(); }, "Command_Write",
           option_texts::kReadDoneLabel}},
         {"frm_dtmf",
-         {[] { return std::make_unique<RigOf<frm_dtmf>>(); }, "Command_write",
+         {[] { return std::make_unique<RigOf<DtmfWindowRig>>(); }, "Command_write",
           link_texts::kSignalReadDoneLabel}},
         {"frm_FM",
-         {[] { return std::make_unique<RigOf<frm_FM>>(); }, "Command_Write",
+         {[] { return std::make_unique<RigOf<FmWindowRig>>(); }, "Command_Write",
           fm_texts::kReadDoneLabel}},
     };
     return editors;

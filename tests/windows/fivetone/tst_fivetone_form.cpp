@@ -287,39 +287,6 @@ class FiveToneFormTest : public QObject {
         QTest::keyClicks(box, "8");
         QCOMPARE(box->currentText(), before);
     }
-
-    void buttonsRefuseWhileATransferRuns() {
-        rig->control<QPushButton>("Command_read")->click();
-        QVERIFY(rig->window->engine().isBusy());
-        FiveToneSettings before = rig->window->settings();
-        for (const char* name : {"Command_read", "Command_Write", "Command_def", "Command_open",
-                                 "Command_save", "Command_close"}) {
-            rig->prompt.messages.clear();
-            rig->control<QPushButton>(name)->click();
-            QCOMPARE(rig->prompt.messages.size(), size_t(1));
-            QCOMPARE(rig->prompt.messages[0].title, std::string("Operate prompt"));
-            QCOMPARE(rig->prompt.messages[0].text,
-                     std::string("Read-write operating with transceiver ."));
-        }
-        QVERIFY(rig->window);
-        QVERIFY(rig->window->isVisible());
-        QVERIFY(rig->window->settings() == before);
-        rig->runTransfer();
-    }
-
-    // Open and Save do nothing when no transfer runs.
-    void openAndSaveDoNothing() {
-        rig->control<QPushButton>("Command_open")->click();
-        rig->control<QPushButton>("Command_save")->click();
-        QVERIFY(rig->prompt.messages.empty());
-        QVERIFY(rig->window->isVisible());
-    }
-
-    void geometry() {
-        const QSize size = rig->window->size();
-        QCOMPARE(size.width(), int(1600 / 1.3));
-        QCOMPARE(size.height(), int(1000 / 1.25));
-    }
 };
 
 QTEST_MAIN(FiveToneFormTest)

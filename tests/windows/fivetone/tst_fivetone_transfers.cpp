@@ -11,17 +11,14 @@ using namespace orvex::test;
 
 namespace {
 
-void SetLine(SimulatedRadio& radio, int line, std::initializer_list<int> bytes) {
-    int i = 0;
-    for (int b : bytes)
-        radio.memory()[size_t(0x2000 + line * 16 + i++)] = std::uint8_t(b);
+// Where line `line` of the five-tone area starts, 16 bytes a line.
+constexpr int LineAddress(int line) {
+    return 0x2000 + line * 16;
 }
 
-std::vector<int> RadioLine(const SimulatedRadio& radio, int line) {
-    std::vector<int> bytes;
-    for (int i = 0; i < 16; ++i)
-        bytes.push_back(radio.memory()[size_t(0x2000 + line * 16 + i)]);
-    return bytes;
+std::vector<int> RadioLine(LinkRig& rig, int line) {
+    const std::span<std::uint8_t> bytes = rig.memoryArea(LineAddress(line), 16);
+    return {bytes.begin(), bytes.end()};
 }
 
 }  // namespace
@@ -44,16 +41,18 @@ class FiveToneTransfersTest : public QObject {
 
     void readFillsTheWindow() {
         for (int line = 64; line < 144; ++line)
-            SetLine(rig->radio, line, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-        SetLine(rig->radio, 64, {20, 16, 3});
-        SetLine(rig->radio, 78, {255, 255, 255});
-        SetLine(rig->radio, 80, {1, 2, 3, 255, 255, 255, 255, 1, 2, 3, 9, 9, 9, 9, 9, 11});
-        SetLine(rig->radio, 81, {255, 255, 255, 255, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 20});
-        SetLine(rig->radio, 96, {10, 11, 12, 13, 14});
-        SetLine(rig->radio, 111, {200, 3, 0, 100});
-        SetLine(rig->radio, 115, {1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4});
-        SetLine(rig->radio, 131, {5, 4, 3, 2, 1, 3, 9, 8, 0x0F, 0x1F, 0, 2, 8, 0});
-        SetLine(rig->radio, 143, {200, 1, 7, 100});
+            rig->putInMemory(LineAddress(line), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        rig->putInMemory(LineAddress(64), {20, 16, 3});
+        rig->putInMemory(LineAddress(78), {255, 255, 255});
+        rig->putInMemory(LineAddress(80),
+                         {1, 2, 3, 255, 255, 255, 255, 1, 2, 3, 9, 9, 9, 9, 9, 11});
+        rig->putInMemory(LineAddress(81),
+                         {255, 255, 255, 255, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 20});
+        rig->putInMemory(LineAddress(96), {10, 11, 12, 13, 14});
+        rig->putInMemory(LineAddress(111), {200, 3, 0, 100});
+        rig->putInMemory(LineAddress(115), {1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4});
+        rig->putInMemory(LineAddress(131), {5, 4, 3, 2, 1, 3, 9, 8, 0x0F, 0x1F, 0, 2, 8, 0});
+        rig->putInMemory(LineAddress(143), {200, 1, 7, 100});
         rig->showTab(2);
         rig->click(rig->decode(), 9, 0);
 
@@ -114,18 +113,18 @@ class FiveToneTransfersTest : public QObject {
         // The frequency planes: EURO digit 0.
         QCOMPARE(int(rig->radio.memory()[0x20B0]), 0xD3);
         QCOMPARE(int(rig->radio.memory()[0x23B0]), 0x09);
-        QCOMPARE(RadioLine(rig->radio, 64),
+        QCOMPARE(RadioLine(*rig, 64),
                  (std::vector<int>{10, 10, 14, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-        QCOMPARE(RadioLine(rig->radio, 80),
+        QCOMPARE(RadioLine(*rig, 80),
                  (std::vector<int>{1, 2, 3, 4, 5, 1, 2, 255, 4, 5, 5, 6, 7, 8, 9, 0}));
-        QCOMPARE(RadioLine(rig->radio, 96),
+        QCOMPARE(RadioLine(*rig, 96),
                  (std::vector<int>{0, 1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-        QCOMPARE(RadioLine(rig->radio, 111),
+        QCOMPARE(RadioLine(*rig, 111),
                  (std::vector<int>{40, 20, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-        QCOMPARE(RadioLine(rig->radio, 81), std::vector<int>(16, 255));
-        QCOMPARE(RadioLine(rig->radio, 142),
+        QCOMPARE(RadioLine(*rig, 81), std::vector<int>(16, 255));
+        QCOMPARE(RadioLine(*rig, 142),
                  (std::vector<int>{1, 2, 3, 4, 5, 1, 2, 8, 12, 0, 0, 0, 0, 4, 0, 0}));
-        QCOMPARE(RadioLine(rig->radio, 143),
+        QCOMPARE(RadioLine(*rig, 143),
                  (std::vector<int>{59, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     }
 

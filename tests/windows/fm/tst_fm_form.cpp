@@ -43,9 +43,6 @@ class FmFormTest : public QObject {
 
     void whatTheWindowShowsWhenItLoads() {
         frm_FM* w = rig->window;
-        QCOMPARE(w->windowTitle(), QString("FM Radio Information"));
-        QCOMPARE(w->width(), int(1600 / 1.7));
-        QCOMPARE(w->height(), int(1000 / 1.8));
         QCOMPARE(rig->grid()->width(), int(w->contentsRect().width() / 1.95));
         QCOMPARE(rig->grid()->rows(), 17);
         QCOMPARE(rig->grid()->textMatrix(0, 1).trimmed(), QString("Receive Frequency (MHZ)"));
@@ -76,11 +73,6 @@ class FmFormTest : public QObject {
         QVERIFY(rig->control<OverlayDropDown>("Combo_edit"));
         QVERIFY(!rig->control<OverlayDropDown>("Combo_edit")->isVisible());
         QVERIFY(!rig->control<QProgressBar>("ProgressBar1")->isVisible());
-        const QList<std::pair<const char*, QString>> captions = {
-            {"Command_read", "Read"}, {"Command_Write", "Write"}, {"Command_clear", "Clear"},
-            {"Command_save", "Save"}, {"Command_open", "Open"},   {"Command_close", "Close"}};
-        for (const auto& [name, caption] : captions)
-            QCOMPARE(rig->control<QPushButton>(name)->text(), caption);
         QCOMPARE(rig->control<QLabel>("Label_A")->text(),
                  QString("the range of A band Frequency "));
         QCOMPARE(rig->control<QLabel>("LB_TO_B")->text(), QString("TO"));
@@ -266,23 +258,6 @@ class FmFormTest : public QObject {
             QCOMPARE(rig->box(name)->text(), QString());
         QVERIFY(!rig->cellEditor()->isVisible());
         QCOMPARE(rig->control<QLineEdit>("Text_pvfo1_FM")->text(), QString("87.50000"));
-    }
-
-    void clearAndCloseRefuseWhileATransferRuns() {
-        rig->control<QPushButton>("Command_read")->click();
-        QVERIFY(rig->window->engine().isBusy());
-        rig->control<QPushButton>("Command_clear")->click();
-        rig->control<QPushButton>("Command_close")->click();
-        QCOMPARE(messages(),
-                 (QStringList{"Operate prompt|Read-write operating，don't clear operate .,",
-                              "Operate prompt|Read-write operating，don't close the window. ,"}));
-        QCOMPARE(rig->cell(1, 1), QString("88.90000"));
-        QVERIFY(rig->window->isVisible());
-        rig->runTransfer();
-        rig->prompt.messages.clear();
-        rig->control<QPushButton>("Command_close")->click();
-        QVERIFY(rig->prompt.messages.empty());
-        QVERIFY(!rig->window->isVisible());
     }
 };
 

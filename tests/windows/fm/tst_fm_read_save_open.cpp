@@ -16,7 +16,7 @@ class FmReadSaveOpenTest : public QObject {
     std::unique_ptr<FmWindowRig> rig;
 
     QPushButton* button(const char* name) { return rig->control<QPushButton>(name); }
-    std::uint8_t* area() { return &rig->radio.memory()[kFmAreaAddress]; }
+    std::uint8_t* area() { return &rig->memoryAt(kFmAreaAddress); }
     QByteArray written() {
         return {reinterpret_cast<const char*>(area()), kFmWriteBlocks * kFmRecordBytes};
     }

@@ -11,8 +11,6 @@ using namespace orvex::test;
 
 namespace {
 
-const std::vector<std::uint8_t> kOpening = Bytes({0x50, 0xAA, 0xBB, 0x47, 0x52, 0x41, 0x4D, 0x02});
-
 std::vector<std::uint8_t> ReadRequest(int address, bool first) {
     auto request = Bytes({0x53, address >> 8, address & 0xFF, 0x40});
     if (first) request.insert(request.begin(), 0x06);
@@ -30,11 +28,8 @@ class FmTransfersTest : public QObject {
 
     QPushButton* button(const char* name) { return rig->control<QPushButton>(name); }
     QString transferLabel() { return rig->control<QLabel>("Label_tr_count")->text(); }
-    std::uint8_t& memory(int address) { return rig->radio.memory()[static_cast<size_t>(address)]; }
-    void put(int address, std::initializer_list<int> bytes) {
-        for (int b : bytes)
-            memory(address++) = static_cast<std::uint8_t>(b);
-    }
+    std::uint8_t& memory(int address) { return rig->memoryAt(address); }
+    void put(int address, std::initializer_list<int> bytes) { rig->putInMemory(address, bytes); }
     QStringList grid() const {
         QStringList cells;
         for (int n = 1; n <= 16; ++n)
@@ -73,7 +68,7 @@ class FmTransfersTest : public QObject {
         expected[15] = "108.00000/";
         QCOMPARE(grid(), expected);
         QCOMPARE(bandBoxes(), (QStringList{"140.00000", "160.00000", "410.00000", "450.00000"}));
-        std::vector<std::uint8_t> wire = Concat({kOpening, ReadRequest(0x3000, true)});
+        std::vector<std::uint8_t> wire = Concat({kOpeningCommand, ReadRequest(0x3000, true)});
         for (int address : {0x3040, 0x3080, 0x30C0, 0x3100}) {
             wire.push_back(0x06);
             auto request = ReadRequest(address, false);

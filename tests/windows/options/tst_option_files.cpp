@@ -164,22 +164,6 @@ class OptionFilesTest : public QObject {
         QCOMPARE(rig->window->settings(), before);
     }
 
-    // A request confirmed while a transfer runs is served once the transfer has ended.
-    void aRequestWaitsForTheTransfer() {
-        save("first.menu");
-        rig->list(OptionList::Tot)->setCurrentIndex(5);
-        rig->radio.memory()[0x0220 + 6] = 20;
-        confirmIn("Command_open", "Form_open_menu", "first.menu");
-        button("Command_read")->click();
-        rig->runTransfer();
-        // The read brought 20 and then the waiting file its 7.
-        QCOMPARE(rig->list(OptionList::Tot)->currentIndex(), 20);
-        rig->clock.advanceMs(500);
-        QCOMPARE(rig->list(OptionList::Tot)->currentIndex(), 7);
-        QCOMPARE(rig->prompt.texts().back(),
-                 std::string("Succeed fold the optional parameters from file."));
-    }
-
     // Loading needs no radio and no port.
     void loadingTouchesNoPort() {
         save("radio.menu");

@@ -15,7 +15,7 @@ class OptionReadSaveOpenTest : public QObject {
     std::unique_ptr<OptionWindowRig> rig;
 
     QPushButton* button(const char* name) { return rig->control<QPushButton>(name); }
-    std::uint8_t* area() { return &rig->radio.memory()[0x0220]; }
+    std::uint8_t* area() { return &rig->memoryAt(0x0220); }
     QByteArray written() { return {reinterpret_cast<const char*>(area()), kOptionImageSize}; }
     void press(const char* name) {
         button(name)->click();

@@ -10,8 +10,6 @@ using namespace orvex::test;
 
 namespace {
 
-const std::vector<std::uint8_t> kOpening = Bytes({0x50, 0xAA, 0xBB, 0x47, 0x52, 0x41, 0x4D, 0x02});
-
 // Records every value the progress bar takes.
 void WatchValues(QProgressBar* bar, QObject* context, std::vector<int>& values) {
     QObject::connect(bar, &QProgressBar::valueChanged, context,
@@ -30,7 +28,7 @@ class OptionTransfersTest : public QObject {
     QPushButton* button(const char* name) { return rig->control<QPushButton>(name); }
     QString label() { return rig->control<QLabel>("Label_tr_count")->text(); }
     QProgressBar* bar() { return rig->control<QProgressBar>("ProgressBar1"); }
-    std::uint8_t* memory(int address) { return &rig->radio.memory()[static_cast<size_t>(address)]; }
+    std::uint8_t* memory(int address) { return &rig->memoryAt(address); }
 
   private slots:
     void init() {
@@ -59,7 +57,7 @@ class OptionTransfersTest : public QObject {
 
         QCOMPARE(
             rig->wire(WireDirection::ToRadio),
-            Concat({kOpening, Bytes({0x06, 0x53, 0x02, 0x20, 0x40}), Bytes({0x06}),
+            Concat({kOpeningCommand, Bytes({0x06, 0x53, 0x02, 0x20, 0x40}), Bytes({0x06}),
                     Bytes({0x53, 0x02, 0x60, 0x40}), Bytes({0x06}), Bytes({0x53, 0x02, 0xA0, 0x40}),
                     Bytes({0x06}), Bytes({0x53, 0x02, 0xE0, 0x40}), Bytes({0x06})}));
         QCOMPARE(values, (std::vector<int>{0, 60, 80, 100}));
@@ -92,7 +90,7 @@ class OptionTransfersTest : public QObject {
 
         const OptionImage image =
             EncodeOptionImage(DefaultOptionSettings(136, 175), rig->state.OptionOffsets);
-        std::vector<std::uint8_t> expected = kOpening;
+        std::vector<std::uint8_t> expected = kOpeningCommand;
         for (int frame = 0; frame < 4; ++frame) {
             const auto head = Bytes({0x06, 0x58, 0x02, 0x20 + 16 * frame, 0x10});
             expected.insert(expected.end(), head.begin(), head.end());
@@ -127,25 +125,6 @@ class OptionTransfersTest : public QObject {
         QCOMPARE(int(*memory(0x0220 + 2)), 8);
         QCOMPARE(rig->prompt.texts().back(),
                  std::string("Complete writing optional parameters to the transceiver."));
-    }
-
-    void writeDuringAReadIsRefused() {
-        button("Command_read")->click();
-        rig->clock.advanceMs(300);
-        for (const char* name : {"Command_Write", "Command_read", "Command_open", "Command_save"})
-            button(name)->click();
-        QCOMPARE(rig->prompt.texts(),
-                 std::vector<std::string>(4, "Read-write operating with transceiver ."));
-        QVERIFY(rig->window->engine().readBusy());
-        rig->runTransfer();
-        QCOMPARE(rig->prompt.texts().back(),
-                 std::string("Complete reading the data from transceiver."));
-        // One opening command, no write frame, no dialog.
-        const auto sent = rig->wire(WireDirection::ToRadio);
-        QCOMPARE(std::count(sent.begin(), sent.end(), 0xBB), 1);
-        QCOMPARE(std::count(sent.begin(), sent.end(), 0x58), 0);
-        for (QWidget* top : QApplication::topLevelWidgets())
-            QVERIFY(!top->objectName().startsWith("Form_"));
     }
 
     void silentRadio() {

@@ -102,8 +102,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(s.Band_High, 471.0);
         QCOMPARE(int(s.Chann_Count), 16);
         QCOMPARE(s.TwoTone_Scale, 0.000434028);
-        QCOMPARE(s.Link_Cmd,
-                 (std::array<std::uint8_t, 8>{0x50, 0xAA, 0xBB, 0x47, 0x52, 0x41, 0x4D, 0x02}));
+        QCOMPARE(std::vector<std::uint8_t>(s.Link_Cmd.begin(), s.Link_Cmd.end()), kOpeningCommand);
         QCOMPARE(s.Tone_Table[0], std::string("   OFF      "));
         QCOMPARE(s.Tone_Table[260], std::string(" D754I   "));
         QCOMPARE(s.OptionOffsets[34], 34);

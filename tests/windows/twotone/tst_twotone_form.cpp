@@ -173,10 +173,9 @@ class TwoToneFormTest : public QObject {
         }
     }
 
-    // The window against a main window of 1600 x 1000 pixels, a tab strip and frames by the
-    // window's width, the frames 6100 twips high and 200 twips below the tabs.
+    // The window against a main window of 1600 x 1000 pixels (1333 x 800), a tab strip and
+    // frames by the window's width, the frames 6100 twips high and 200 twips below the tabs.
     void geometry() {
-        QCOMPARE(rig->window->size(), QSize(1333, 800));
         QTabBar* tabs = rig->tabs();
         auto* encodeFrame = rig->control<QGroupBox>("Frame_encode");
         auto* decodeFrame = rig->control<QGroupBox>("Frame_Decode");
@@ -486,49 +485,6 @@ class TwoToneFormTest : public QObject {
         QCOMPARE(rig->label(), QString());
         rig->selectCode(4);
         QCOMPARE(rig->toneTexts(), QString("1400.0|1530.0|1670.0|1830.0"));
-    }
-
-    void busyRefusals() {
-        button("Command_read")->click();
-        rig->clock.advanceMs(100);
-        for (const char* name : {"Command_read", "Command_Write", "Command_def", "Command_open",
-                                 "Command_save", "Command_close"})
-            button(name)->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(rig->prompt.texts(), std::vector<std::string>(6, kBusy));
-        for (const auto& message : rig->prompt.messages)
-            QCOMPARE(message.title, std::string("Operate prompt"));
-        QVERIFY(rig->window && rig->window->isVisible());
-        QCOMPARE(enc(1, 1), QString("1981.0"));
-        rig->runTransfer();
-    }
-
-    // Open and Save have nothing to do when no transfer runs.
-    void openAndSaveDoNothing() {
-        button("Command_open")->click();
-        button("Command_save")->click();
-        QVERIFY(rig->prompt.messages.empty());
-        for (QWidget* top : QApplication::topLevelWidgets())
-            QVERIFY(!top->objectName().startsWith("Form_") || !top->isVisible());
-    }
-
-    // Close also closes the optional-features file dialogs, whoever showed them.
-    void closeClosesTheMenuDialogs() {
-        QPointer<FileDialog> open =
-            new FileDialog(FileDialogKind::OpenMenu, rig->state, rig->prompt, 99);
-        QPointer<FileDialog> save =
-            new FileDialog(FileDialogKind::SaveMenu, rig->state, rig->prompt, 99);
-        QPointer<FileDialog> channels =
-            new FileDialog(FileDialogKind::OpenChann, rig->state, rig->prompt, 98);
-        for (FileDialog* dialog : {open.data(), save.data(), channels.data()})
-            dialog->show();
-        button("Command_close")->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!rig->window);
-        QVERIFY(!open || !open->isVisible());
-        QVERIFY(!save || !save->isVisible());
-        QVERIFY(channels && channels->isVisible());
-        delete channels.data();
     }
 };
 

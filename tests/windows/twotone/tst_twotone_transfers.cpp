@@ -8,7 +8,6 @@ using namespace orvex::test;
 namespace {
 
 constexpr int kBase = 0x2D00;
-const std::vector<std::uint8_t> kOpening = Bytes({0x50, 0xAA, 0xBB, 0x47, 0x52, 0x41, 0x4D, 0x02});
 
 }  // namespace
 
@@ -25,12 +24,9 @@ class TwoToneTransfersTest : public QObject {
     QString dec(int row, int col) { return rig->decode()->textMatrix(row, col); }
     QString listText(const char* name) { return rig->control<ListBox>(name)->currentText(); }
 
-    std::uint8_t& memory(int offset) {
-        return rig->radio.memory()[static_cast<size_t>(kBase + offset)];
-    }
+    std::uint8_t& memory(int offset) { return rig->memoryAt(kBase + offset); }
     void put(int offset, std::initializer_list<int> bytes) {
-        for (int b : bytes)
-            memory(offset++) = static_cast<std::uint8_t>(b);
+        rig->putInMemory(kBase + offset, bytes);
     }
     unsigned word(int offset) { return memory(offset) | memory(offset + 1) << 8; }
 
@@ -163,7 +159,7 @@ class TwoToneTransfersTest : public QObject {
 
         const auto bursts = sentInBursts();
         QCOMPARE(bursts.size(), size_t(49));
-        QCOMPARE(bursts[0], kOpening);
+        QCOMPARE(bursts[0], kOpeningCommand);
         for (int line = 0; line < 48; ++line) {
             const int address = kBase + 16 * line;
             const auto head = Bytes({0x06, 0x58, address >> 8, address & 0xFF, 0x10});
