@@ -1,6 +1,7 @@
 #include "windows/grid/CellEditing.h"
 
 #include <QRect>
+#include <QSignalBlocker>
 
 #include "windows/grid/FlexGrid.h"
 #include "windows/grid/KeyCharCode.h"
@@ -47,27 +48,46 @@ const CellColumn* CellEditing::column(int col) const {
 
 bool CellEditing::mayOpen(int row, const CellColumn& column) const {
     for (int needed : column.filledFirst)
-        if (grid_.textMatrix(row, needed).trimmed().isEmpty()) return false;
+        if (grid_.textMatrix(row, needed).isEmpty()) return false;
     const bool hasEditor =
         column.editor == CellColumn::Editor::TextBox ? textBox_ != nullptr : list_ != nullptr;
     return hasEditor;
 }
 
 void CellEditing::clicked() {
+    if (restoreRefusedCell()) return;
     const int row = grid_.mouseRow();
     const int col = grid_.mouseCol();
     if (row < 1 || col < 0) return;  // the column headings and beyond the grid
     if (col == 0) {
-        if (headingClick_ == HeadingClick::LeavesCell) grid_.setCurrentCell(row, 0);
+        if (headingClick_ == HeadingClick::LeavesCell) {
+            grid_.setCurrentCell(row, 0);
+            if (restoreRefusedCell()) return;
+        }
         if (headingClick_ == HeadingClick::Closes) close();
+        emit cellClicked(row, col);
         return;
     }
+    emit cellClicked(row, col);
     // A click that selects several cells is for the grid's tools, not for editing one.
     if (grid_.selectedArea().size() != QSize(1, 1)) {
         close();
         return;
     }
     open(row, col);
+}
+
+// The grid has already moved on when a leave is refused; the editor's cell becomes current
+// again, so that what is typed next still belongs to it.
+bool CellEditing::restoreRefusedCell() {
+    if (!refusedKept_) return false;
+    refusedKept_ = false;
+    const QSignalBlocker blocker(&grid_);
+    grid_.setCurrentCell(row_, col_);
+    grid_.placeOverCurrentCell(textBox_);
+    textBox_->show();
+    textBox_->setFocus();
+    return true;
 }
 
 void CellEditing::open(int row, int col) {
@@ -78,6 +98,7 @@ void CellEditing::open(int row, int col) {
     }
     row_ = row;
     col_ = col;
+    refusedKept_ = false;
     if (found->editor == CellColumn::Editor::TextBox) {
         openTextBox(row, col);
     } else {
@@ -127,8 +148,16 @@ bool CellEditing::commit(CellCommitKey key) {
     if (outcome.outcome != CellCommit::Outcome::Store) warn_(outcome.title, outcome.message);
     const bool stored = outcome.outcome != CellCommit::Outcome::Refuse;
     if (stored) grid_.setTextMatrix(row, col, outcome.text);
-    if (key == CellCommitKey::Leave) close();
+    const bool keep = !stored && keepsRefusedEditor_ && key == CellCommitKey::Leave &&
+                      found->editor == CellColumn::Editor::TextBox;
+    if (keep) {
+        refusedKept_ = true;
+        textBox_->show();
+    } else if (key == CellCommitKey::Leave) {
+        close();
+    }
     emit committed(row, col);
+    if (!stored) emit refused(row, col);
     return stored;
 }
 
@@ -142,6 +171,7 @@ void CellEditing::close() {
         list_->setText(QString());
     }
     open_ = false;
+    refusedKept_ = false;
 }
 
 // Only an editor that is open commits; a cell left without one keeps its text.

@@ -57,7 +57,7 @@ struct CellColumn {
     enum class Editor { TextBox, List };
 
     Editor editor = Editor::TextBox;
-    // Columns of the row that must hold text before this column's editor opens.
+    // Columns of the row that must hold text (blanks count) before this column's editor opens.
     std::vector<int> filledFirst{};
     // The drop-down's items for a row (List only).
     std::function<CellList(int row)> list{};
@@ -85,7 +85,10 @@ struct CellColumn {
 //   cell later: windows call it before a tab change, Default, Clear, a read or a load.
 // * The drop-down never keeps typed text (OverlayDropDown::Typing::PutBack).
 //
-// aboutToCommit() and committed() surround every commit, refused or not.
+// aboutToCommit() and committed() surround every commit, refused or not; refused() follows
+// a refusal. cellClicked() tells the window of a click on a row (its heading included) that
+// the editing did not take for itself, after the editor being edited was left and before
+// the clicked cell's editor opens.
 class CellEditing : public QObject {
     Q_OBJECT
 
@@ -102,6 +105,10 @@ class CellEditing : public QObject {
                 HeadingClick headingClick, QObject* parent);
 
     void setColumn(int col, CellColumn column);
+    // A text box whose text is refused as its cell is left stays open over that cell (the
+    // grid's current cell has already moved on); the next click on the grid makes that cell
+    // current again instead of doing anything else. Off at the start: the editor closes.
+    void setKeepsRefusedEditor(bool keeps) { keepsRefusedEditor_ = keeps; }
 
     [[nodiscard]] bool isOpen() const { return open_; }
     // The cell of the open (or last open) editor.
@@ -118,9 +125,12 @@ class CellEditing : public QObject {
   signals:
     void aboutToCommit(int row, int col);
     void committed(int row, int col);
+    void refused(int row, int col);
+    void cellClicked(int row, int col);
 
   private:
     void clicked();
+    bool restoreRefusedCell();
     void left();
     void enterPressed();
     [[nodiscard]] const CellColumn* column(int col) const;
@@ -135,6 +145,8 @@ class CellEditing : public QObject {
     Warn warn_;
     HeadingClick headingClick_;
     std::map<int, CellColumn> columns_;
+    bool keepsRefusedEditor_ = false;
+    bool refusedKept_ = false;
     bool open_ = false;
     int row_ = 0;
     int col_ = 0;

@@ -124,10 +124,10 @@ class CellEditingTest : public QObject {
                                              << "ON"
                                              << "none"
                                              << "" << QStringList{};
-        QTest::newRow("needed column blank") << int{kSwitch} << "  "
-                                             << "ON"
-                                             << "none"
-                                             << "" << QStringList{};
+        QTest::newRow("needed column holding blanks") << int{kSwitch} << "  "
+                                                      << "ON"
+                                                      << "list"
+                                                      << "ON" << kSwitchItems;
         QTest::newRow("preselected item over the cell") << int{kLevel} << ""
                                                         << "HIGH"
                                                         << "list"
@@ -348,6 +348,42 @@ class CellEditingTest : public QObject {
         QVERIFY(!window.textBox->isVisible());
         LeaveTo(*window.grid, 59, kPlain);
         QCOMPARE(window.cell(1, kAmount), QString("9"));
+    }
+
+    // With refused editors kept, a refused text box stays over its cell, and the next click
+    // (on a cell or a row heading) makes that cell current again instead of opening another.
+    void refusedEditorKeepsItsCell_data() {
+        QTest::addColumn<int>("clickRow");
+        QTest::addColumn<int>("clickCol");
+        QTest::newRow("cell") << 3 << int{kLevel};
+        QTest::newRow("row heading") << 3 << 0;
+    }
+
+    void refusedEditorKeepsItsCell() {
+        QFETCH(int, clickRow);
+        QFETCH(int, clickCol);
+        GridWindow window(CellEditing::HeadingClick::LeavesCell);
+        QVERIFY(window.showActive());
+        window.editing->setKeepsRefusedEditor(true);
+        QSignalSpy refused(window.editing, &CellEditing::refused);
+        window.grid->setTextMatrix(1, kAmount, "old");
+        ClickCell(*window.grid, 1, kAmount);
+        TypeOver(window.textBox, "bad");
+
+        ClickCell(*window.grid, clickRow, clickCol);
+
+        QCOMPARE(window.warnings, QStringList{"Title: Refused"});
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(QPoint(window.grid->col(), window.grid->row()), QPoint(kAmount, 1));
+        QVERIFY(window.textBox->isVisible());
+        QVERIFY(!window.list->isVisible());
+        QCOMPARE(window.textBox->text(), QString("bad"));
+        QCOMPARE(window.cell(1, kAmount), QString("old"));
+
+        TypeOver(window.textBox, "ok");
+        LeaveTo(*window.grid, 2, kPlain);
+        QCOMPARE(window.cell(1, kAmount), QString("OK"));
+        QVERIFY(!window.textBox->isVisible());
     }
 
     void clickOnARowHeading_data() {
