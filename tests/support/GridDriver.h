@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QtTest>
-#include <utility>
 
 #include "windows/grid/FlexGrid.h"
 
@@ -18,8 +17,13 @@ namespace orvex::test {
 
 // Where the mouse lands on a cell: the cells' viewport (scrolled to the cell first), a row's
 // heading for column 0, a column's heading for row 0, the corner for (0, 0).
-inline std::pair<QWidget*, QPoint> CellSpot(const FlexGrid& grid, int row, int col) {
-    QTableView* view = grid.view();
+struct CellSpot {
+    QWidget* widget;
+    QPoint position;
+};
+
+inline CellSpot CellSpotOf(const FlexGrid* grid, int row, int col) {
+    QTableView* view = grid->view();
     QHeaderView* top = view->horizontalHeader();
     QHeaderView* side = view->verticalHeader();
     if (row == 0 && col == 0) {
@@ -40,15 +44,17 @@ inline std::pair<QWidget*, QPoint> CellSpot(const FlexGrid& grid, int row, int c
     return {view->viewport(), view->visualRect(index).center()};
 }
 
-inline void ClickCell(const FlexGrid& grid, int row, int col) {
-    const auto [widget, position] = CellSpot(grid, row, col);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, position);
+inline void ClickCell(const FlexGrid* grid, int row, int col) {
+    const CellSpot spot = CellSpotOf(grid, row, col);
+    QTest::mouseClick(spot.widget, Qt::LeftButton, {}, spot.position);
 }
 
-inline void DoubleClickCell(const FlexGrid& grid, int row, int col) {
-    const auto [widget, position] = CellSpot(grid, row, col);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, position);
-    QTest::mouseDClick(widget, Qt::LeftButton, {}, position);
+// As the system delivers one: press, release, double click, release.
+inline void DoubleClickCell(const FlexGrid* grid, int row, int col) {
+    const CellSpot spot = CellSpotOf(grid, row, col);
+    QTest::mouseClick(spot.widget, Qt::LeftButton, {}, spot.position);
+    QTest::mouseDClick(spot.widget, Qt::LeftButton, {}, spot.position);
+    QTest::mouseRelease(spot.widget, Qt::LeftButton, {}, spot.position);
 }
 
 // Types `text` over everything an editor's field holds.
@@ -69,8 +75,8 @@ inline bool ChooseItem(QComboBox* list, const QString& item) {
 }
 
 // Leaves the edited cell for (row, col) as the arrow keys and clicks do.
-inline void LeaveTo(FlexGrid& grid, int row, int col) {
-    grid.setCurrentCell(row, col);
+inline void LeaveTo(FlexGrid* grid, int row, int col) {
+    grid->setCurrentCell(row, col);
 }
 
 }  // namespace orvex::test

@@ -149,9 +149,9 @@ class CellEditingTest : public QObject {
         QVERIFY(window.showActive());
         window.grid->setTextMatrix(2, kAmount, amount);
         window.grid->setTextMatrix(2, col, cellText);
-        ClickCell(*window.grid, 1, kAmount);  // an editor open elsewhere closes or moves
+        ClickCell(window.grid, 1, kAmount);  // an editor open elsewhere closes or moves
 
-        ClickCell(*window.grid, 2, col);
+        ClickCell(window.grid, 2, col);
 
         QCOMPARE(window.textBox->isVisible(), editor == "text");
         QCOMPARE(window.list->isVisible(), editor == "list");
@@ -194,11 +194,11 @@ class CellEditingTest : public QObject {
         GridWindow window;
         QVERIFY(window.showActive());
         window.grid->setTextMatrix(2, kAmount, "old");
-        ClickCell(*window.grid, 2, kAmount);
+        ClickCell(window.grid, 2, kAmount);
         TypeOver(window.textBox, typed);
         QCOMPARE(window.cell(2, kAmount), QString("old"));  // nothing reaches the cell yet
 
-        LeaveTo(*window.grid, 3, kPlain);
+        LeaveTo(window.grid, 3, kPlain);
 
         QCOMPARE(window.cell(2, kAmount), stored);
         QCOMPARE(window.warnings, warnings);
@@ -212,10 +212,10 @@ class CellEditingTest : public QObject {
     void commitReportsARefusal() {
         GridWindow window;
         QVERIFY(window.showActive());
-        ClickCell(*window.grid, 1, kAmount);
+        ClickCell(window.grid, 1, kAmount);
         TypeOver(window.textBox, "bad");
         QVERIFY(!window.editing->commit());
-        ClickCell(*window.grid, 1, kAmount);
+        ClickCell(window.grid, 1, kAmount);
         TypeOver(window.textBox, "7");
         QVERIFY(window.editing->commit());
         QCOMPARE(window.cell(1, kAmount), QString("7"));
@@ -227,11 +227,11 @@ class CellEditingTest : public QObject {
         QVERIFY(window.showActive());
         window.grid->setTextMatrix(1, kAmount, "5");
         window.grid->setTextMatrix(1, kSwitch, "ON");
-        ClickCell(*window.grid, 1, kSwitch);
+        ClickCell(window.grid, 1, kSwitch);
         QVERIFY(ChooseItem(window.list, "OFF"));
         QCOMPARE(window.cell(1, kSwitch), QString("ON"));
 
-        ClickCell(*window.grid, 2, kPlain);
+        ClickCell(window.grid, 2, kPlain);
 
         QCOMPARE(window.cell(1, kSwitch), QString("OFF"));
         QVERIFY(!window.list->isVisible());
@@ -243,11 +243,11 @@ class CellEditingTest : public QObject {
         QVERIFY(window.showActive());
         window.grid->setTextMatrix(1, kAmount, "5");
         window.grid->setTextMatrix(1, kSwitch, "ON");
-        ClickCell(*window.grid, 1, kSwitch);
+        ClickCell(window.grid, 1, kSwitch);
         QTest::keyClicks(window.list, "OFF");
         QCOMPARE(window.list->text(), QString("ON"));
 
-        LeaveTo(*window.grid, 2, kPlain);
+        LeaveTo(window.grid, 2, kPlain);
 
         QCOMPARE(window.cell(1, kSwitch), QString("ON"));
     }
@@ -282,7 +282,7 @@ class CellEditingTest : public QObject {
         QVERIFY(window.showActive());
         for (int r = 1; r <= 3; ++r)
             window.grid->setTextMatrix(r, kAmount, "5");
-        ClickCell(*window.grid, row, col);
+        ClickCell(window.grid, row, col);
         QWidget* field = nullptr;
         if (col == kAmount) {
             TypeOver(window.textBox, typedOrChosen);
@@ -308,7 +308,7 @@ class CellEditingTest : public QObject {
     void enterDoesNothingWithoutAMove() {
         GridWindow window;
         QVERIFY(window.showActive());
-        ClickCell(*window.grid, 2, kLevel);
+        ClickCell(window.grid, 2, kLevel);
         QVERIFY(ChooseItem(window.list, "HIGH"));
 
         QTest::keyClick(window.list, Qt::Key_Return);
@@ -323,12 +323,12 @@ class CellEditingTest : public QObject {
         GridWindow window;
         QVERIFY(window.showActive());
         window.grid->setTextMatrix(2, kAmount, "old");
-        ClickCell(*window.grid, 2, kAmount);
+        ClickCell(window.grid, 2, kAmount);
         TypeOver(window.textBox, "new");
 
         window.editing->close();
         window.grid->setTextMatrix(2, kAmount, "default");
-        LeaveTo(*window.grid, 3, kAmount);
+        LeaveTo(window.grid, 3, kAmount);
 
         QCOMPARE(window.cell(2, kAmount), QString("default"));
         QVERIFY(window.steps.isEmpty());
@@ -340,13 +340,13 @@ class CellEditingTest : public QObject {
         GridWindow window;
         QVERIFY(window.showActive());
         window.grid->setRows(60);
-        ClickCell(*window.grid, 1, kAmount);
+        ClickCell(window.grid, 1, kAmount);
         TypeOver(window.textBox, "9");
 
         window.grid->view()->scrollToBottom();
 
         QVERIFY(!window.textBox->isVisible());
-        LeaveTo(*window.grid, 59, kPlain);
+        LeaveTo(window.grid, 59, kPlain);
         QCOMPARE(window.cell(1, kAmount), QString("9"));
     }
 
@@ -367,10 +367,10 @@ class CellEditingTest : public QObject {
         window.editing->setKeepsRefusedEditor(true);
         QSignalSpy refused(window.editing, &CellEditing::refused);
         window.grid->setTextMatrix(1, kAmount, "old");
-        ClickCell(*window.grid, 1, kAmount);
+        ClickCell(window.grid, 1, kAmount);
         TypeOver(window.textBox, "bad");
 
-        ClickCell(*window.grid, clickRow, clickCol);
+        ClickCell(window.grid, clickRow, clickCol);
 
         QCOMPARE(window.warnings, QStringList{"Title: Refused"});
         QCOMPARE(refused.count(), 1);
@@ -381,7 +381,7 @@ class CellEditingTest : public QObject {
         QCOMPARE(window.cell(1, kAmount), QString("old"));
 
         TypeOver(window.textBox, "ok");
-        LeaveTo(*window.grid, 2, kPlain);
+        LeaveTo(window.grid, 2, kPlain);
         QCOMPARE(window.cell(1, kAmount), QString("OK"));
         QVERIFY(!window.textBox->isVisible());
     }
@@ -403,10 +403,10 @@ class CellEditingTest : public QObject {
         GridWindow window(static_cast<CellEditing::HeadingClick>(headingClick));
         QVERIFY(window.showActive());
         window.grid->setTextMatrix(1, kAmount, "old");
-        ClickCell(*window.grid, 1, kAmount);
+        ClickCell(window.grid, 1, kAmount);
         TypeOver(window.textBox, "new");
 
-        ClickCell(*window.grid, 2, 0);
+        ClickCell(window.grid, 2, 0);
 
         QCOMPARE(window.editing->isOpen(), stillOpen);
         QCOMPARE(window.textBox->isVisible(), stillOpen);
@@ -417,11 +417,11 @@ class CellEditingTest : public QObject {
         GridWindow window;
         QVERIFY(window.showActive());
         window.grid->setRangeSelection(true);
-        ClickCell(*window.grid, 1, kAmount);
+        ClickCell(window.grid, 1, kAmount);
         TypeOver(window.textBox, "new");
-        const auto [widget, position] = CellSpot(*window.grid, 2, kLevel);
+        const CellSpot spot = CellSpotOf(window.grid, 2, kLevel);
 
-        QTest::mouseClick(widget, Qt::LeftButton, Qt::ShiftModifier, position);
+        QTest::mouseClick(spot.widget, Qt::LeftButton, Qt::ShiftModifier, spot.position);
 
         QVERIFY(!window.editing->isOpen());
         QVERIFY(!window.textBox->isVisible());
