@@ -118,7 +118,7 @@ class CellEditing : public QObject {
     // Opens the editor of (row, col), or closes the open one when that cell has none.
     void open(int row, int col);
     // Commits the open editor into its cell; false when the text was refused. After a
-    // Leave the editor is closed.
+    // Leave the editor is closed, unless it is a refused text box that is kept.
     bool commit(CellCommitKey key = CellCommitKey::Leave);
     void close();
 
