@@ -8,7 +8,9 @@
 
 #include "core/channels/ChannelColumns.h"
 #include "core/channels/ChannelEditingTexts.h"
+#include "core/channels/ChannelTexts.h"
 #include "core/channels/FrequencyEntry.h"
+#include "core/codec/Frequency.h"
 #include "core/codec/NumberText.h"
 
 namespace orvex {
@@ -16,7 +18,6 @@ namespace orvex {
 namespace {
 
 constexpr int kLastDecodedNibble = 15;
-constexpr int kFirstToneColumn = 3;
 
 bool SameWord(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -56,7 +57,16 @@ std::optional<std::string> ChoiceText(std::size_t col, std::string_view text) {
 
 void GiveDefaults(ChannelRow& row) {
     for (std::size_t i = 0; i < kNewChannelDefaults.size(); ++i)
-        row[kFirstToneColumn + i] = kNewChannelDefaults[i];
+        row[kCellRxTone + i] = kNewChannelDefaults[i];
+}
+
+void EmptyChannel(ChannelRow& row) {
+    for (std::size_t c = kCellRxFrequency; c < kChannelRowCells; ++c)
+        row[c].clear();
+}
+
+bool IsEmpty(std::string_view cell) {
+    return Trim(cell).empty();
 }
 
 CellRefusal FrequencyRefusal(std::string_view text) {
@@ -86,49 +96,124 @@ Bilingual CellRefusalReason(CellRefusal refusal) {
     return texts::kNoSuchColumn;
 }
 
-std::optional<CellRefusal> PutChannelCell(ChannelRow& row, int col, std::string_view text,
-                                          double bandLow, double bandHigh) {
-    if (col < 1 || col >= static_cast<int>(kChannelRowCells)) return CellRefusal::NoSuchColumn;
-    const auto index = static_cast<std::size_t>(col);
-    text = Trim(text);
-    const bool emptyChannel = Trim(row[kCellRxFrequency]).empty();
+namespace {
 
+CellEntry Refused(CellRefusal reason, const Bilingual& message) {
+    return {CellEntry::Outcome::Refused, reason, message};
+}
+
+CellEntry Warned(CellRefusal reason, const Bilingual& message) {
+    return {CellEntry::Outcome::Warned, reason, message};
+}
+
+CellEntry RefusedCheck(CellRefusal reason) {
+    return Refused(reason, CellRefusalReason(reason));
+}
+
+CellEntry TypeReceiveFrequency(ChannelRow& row, std::string_view text, bool byEnter, double bandLow,
+                               double bandHigh) {
+    if (text.empty()) {
+        EmptyChannel(row);
+        return {};
+    }
+    const bool newChannel = IsEmpty(row[kCellRxFrequency]);
+    const auto accepted = AcceptFrequency(text, bandLow, bandHigh);
+    CellEntry entry;
+    if (accepted) {
+        if (newChannel) GiveDefaults(row);
+        row[kCellRxFrequency] = *accepted;
+        if (byEnter && newChannel) row[kCellTxTone].clear();
+    } else {
+        entry = Warned(FrequencyRefusal(text), channel_texts::kRxOutOfRange);
+        row[kCellRxFrequency] = CanonicalMHz(bandLow);
+        GiveDefaults(row);
+        if (byEnter) row[kCellTxTone].clear();
+    }
+    if ((accepted || byEnter) && IsEmpty(row[kCellTxFrequency]))
+        row[kCellTxFrequency] = row[kCellRxFrequency];
+    return entry;
+}
+
+CellEntry TypeTransmitFrequency(ChannelRow& row, std::string_view text, double bandLow,
+                                double bandHigh) {
+    if (IsEmpty(row[kCellRxFrequency]) && !text.empty())
+        return Refused(CellRefusal::NoReceiveFrequency, channel_texts::kRxFirst);
+    if (text.empty()) {
+        row[kCellTxFrequency].clear();
+        row[kCellTxTone].clear();
+        return {};
+    }
+    if (const auto accepted = AcceptFrequency(text, bandLow, bandHigh)) {
+        row[kCellTxFrequency] = *accepted;
+        return {};
+    }
+    row[kCellTxFrequency] = CanonicalMHz(bandLow);
+    row[kCellTxTone] = "OFF";
+    return Warned(FrequencyRefusal(text), channel_texts::kTxOutOfRange);
+}
+
+CellEntry PutCheckedText(ChannelRow& row, std::size_t index, std::string_view text, double bandLow,
+                         double bandHigh) {
+    const bool emptyChannel = IsEmpty(row[kCellRxFrequency]);
     if (index == kCellRxFrequency) {
         if (text.empty()) {
-            for (std::size_t c = kCellRxFrequency; c < kChannelRowCells; ++c)
-                row[c].clear();
-            return std::nullopt;
+            EmptyChannel(row);
+            return {};
         }
         const auto accepted = AcceptFrequency(text, bandLow, bandHigh);
-        if (!accepted) return FrequencyRefusal(text);
+        if (!accepted) return RefusedCheck(FrequencyRefusal(text));
         if (emptyChannel) GiveDefaults(row);
         row[kCellRxFrequency] = *accepted;
-        if (Trim(row[kCellTxFrequency]).empty()) row[kCellTxFrequency] = *accepted;
-        return std::nullopt;
+        if (IsEmpty(row[kCellTxFrequency])) row[kCellTxFrequency] = *accepted;
+        return {};
     }
 
     if (emptyChannel) {
-        if (text.empty()) return std::nullopt;
-        return CellRefusal::NoReceiveFrequency;
+        if (text.empty()) return {};
+        return RefusedCheck(CellRefusal::NoReceiveFrequency);
     }
     if (index == kCellTxFrequency) {
         if (text.empty()) {
             row[kCellTxFrequency].clear();
             row[kCellTxTone].clear();
-            return std::nullopt;
+            return {};
         }
         const auto accepted = AcceptFrequency(text, bandLow, bandHigh);
-        if (!accepted) return FrequencyRefusal(text);
+        if (!accepted) return RefusedCheck(FrequencyRefusal(text));
         row[kCellTxFrequency] = *accepted;
-        return std::nullopt;
+        return {};
     }
-    if (index == kCellTxTone && Trim(row[kCellTxFrequency]).empty()) {
-        if (text.empty()) return std::nullopt;
-        return CellRefusal::NoTransmitFrequency;
+    if (index == kCellTxTone && IsEmpty(row[kCellTxFrequency])) {
+        if (text.empty()) return {};
+        return RefusedCheck(CellRefusal::NoTransmitFrequency);
     }
     const auto choice = ChoiceText(index, text);
-    if (!choice) return CellRefusal::NotAChoice;
+    if (!choice) return RefusedCheck(CellRefusal::NotAChoice);
     row[index] = *choice;
+    return {};
+}
+
+}  // namespace
+
+CellEntry EnterChannelCell(ChannelRow& row, int col, std::string_view text, CellSource source,
+                           double bandLow, double bandHigh) {
+    if (col < 1 || col > kLastChannelColumn) return RefusedCheck(CellRefusal::NoSuchColumn);
+    const auto index = static_cast<std::size_t>(col);
+    if (source == CellSource::Pasted || source == CellSource::Imported)
+        return PutCheckedText(row, index, Trim(text), bandLow, bandHigh);
+    // Typed: the frequencies as they read without blanks, a choice as the list gave it.
+    if (index == kCellRxFrequency)
+        return TypeReceiveFrequency(row, Trim(text), source == CellSource::Enter, bandLow,
+                                    bandHigh);
+    if (index == kCellTxFrequency) return TypeTransmitFrequency(row, Trim(text), bandLow, bandHigh);
+    row[index] = std::string(text);
+    return {};
+}
+
+std::optional<CellRefusal> PutChannelCell(ChannelRow& row, int col, std::string_view text,
+                                          double bandLow, double bandHigh) {
+    const CellEntry entry = EnterChannelCell(row, col, text, CellSource::Pasted, bandLow, bandHigh);
+    if (entry.outcome == CellEntry::Outcome::Refused) return entry.reason;
     return std::nullopt;
 }
 

@@ -20,18 +20,46 @@ enum class CellRefusal {
     NoSuchColumn          // the cell lies to the right of the last column
 };
 
-// Puts `text` into cell `col` (1 to 11) of `row` with the checks and consequences of typing
-// it or choosing it from the drop-down: a receive frequency in band is padded to five
-// decimals, gives a new channel the defaults and an empty transmit frequency its value; an
-// empty receive frequency empties the channel; an empty transmit frequency also empties the
-// transmit tone; the other columns take their drop-down's items (compared without blanks and
-// case, stored as the item reads). Besides the items, the texts a read from the radio can
-// leave in a cell are taken too, so that what the grid shows can be put back: scrambler 5 to
-// 15, code group 9 to 15 or none, and a transmit tone left empty.
-// `bandHigh` is one MHz above the band's top. The row changes only when the text is taken.
+// How a text reaches a channel cell: typed into a cell editor and committed as the cell is
+// left (Typed) or with Enter, pasted from the clipboard, or imported from a file.
+enum class CellSource { Typed, Enter, Pasted, Imported };
+
+// What became of a text given for a channel cell.
+struct CellEntry {
+    enum class Outcome {
+        Stored,   // the row took the text (and its consequences)
+        Refused,  // the row is unchanged
+        Warned    // the text was not usable; the row took a fallback instead
+    };
+    Outcome outcome = Outcome::Stored;
+    CellRefusal reason = CellRefusal::NoSuchColumn;  // why (Refused, Warned)
+    Bilingual message{};                             // what the user is told (Refused, Warned)
+};
+
+// The one set of channel cell rules. Puts `text` into cell `col` (1 to 11) of `row`:
+// * a receive frequency in band is padded to five decimals, gives a new channel the
+//   defaults and an empty transmit frequency its value; an empty receive frequency empties
+//   the channel;
+// * a transmit frequency needs a receive frequency; an empty one also empties the transmit
+//   tone;
+// * the other columns take their drop-down's items.
+// Pasted and imported texts are checked strictly and refused when they do not fit: the
+// other columns take only their items (compared without blanks and case, stored as the item
+// reads) and the texts a read from the radio can leave in a cell (scrambler 5 to 15, code
+// group 9 to 15 or none, a transmit tone left empty), and need a receive frequency (a
+// transmit tone also a transmit frequency). A typed frequency that is no frequency in band
+// is replaced with a warning: a receive frequency by the band's lowest with the new
+// channel's defaults, a transmit frequency by the band's lowest with the transmit tone OFF;
+// a typed choice is stored as it reads. Enter, unlike leaving the cell, gives a new channel
+// an empty transmit tone and copies a replaced receive frequency into an empty transmit
+// frequency. `bandHigh` is one MHz above the band's top.
+CellEntry EnterChannelCell(ChannelRow& row, int col, std::string_view text, CellSource source,
+                           double bandLow, double bandHigh);
+
 // The refusal in words, for reports.
 Bilingual CellRefusalReason(CellRefusal refusal);
 
+// EnterChannelCell for a pasted or imported text: the refusal, or nothing when it was taken.
 std::optional<CellRefusal> PutChannelCell(ChannelRow& row, int col, std::string_view text,
                                           double bandLow, double bandHigh);
 

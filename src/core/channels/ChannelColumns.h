@@ -10,7 +10,8 @@
 namespace orvex {
 
 inline constexpr int kChannelColumns = 12;  // the channel number and eleven fields
-inline constexpr int kClearedRows = 16;     // Clear, write, save and load cover rows 1 to 16
+inline constexpr int kLastChannelColumn = kChannelColumns - 1;  // the code group
+inline constexpr int kClearedRows = 16;  // Clear, write, save and load cover rows 1 to 16
 
 // The drop-down items of a column (3 to 11); empty for the frequency columns.
 std::vector<std::string> ChannelColumnItems(int column);

@@ -25,7 +25,6 @@ namespace texts = channel_editing_texts;
 
 namespace {
 
-constexpr int kLastColumn = 11;
 constexpr int kReportedLines = 20;  // a longer report puts the rest into the details
 
 QString CellLine(const RefusedCell& cell, int language) {
@@ -208,7 +207,7 @@ bool ChannelGridTools::eventFilter(QObject* watched, QEvent* event) {
 CellArea ChannelGridTools::selection() const {
     const QRect area = host_.channelGrid().selectedArea();
     return {std::max(area.top(), 1), std::max(area.left(), 1), area.bottom(),
-            std::min(area.right(), kLastColumn)};
+            std::min(area.right(), kLastChannelColumn)};
 }
 
 bool ChannelGridTools::readyToChange() {

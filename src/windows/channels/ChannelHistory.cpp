@@ -2,6 +2,7 @@
 
 #include <QUndoCommand>
 
+#include "core/channels/ChannelColumns.h"
 #include "windows/grid/FlexGrid.h"
 #include "windows/shell/QtText.h"
 
@@ -9,7 +10,6 @@ namespace orvex {
 
 namespace {
 
-constexpr int kLastColumn = 11;
 constexpr int kUndoLimit = 200;
 
 // One change of the channels. The change has already been made when the step is pushed, so
@@ -54,8 +54,8 @@ ChannelGridSnapshot ChannelHistory::capture(bool withImage) const {
     snapshot.rows.reserve(grid.rows() - 1);
     for (int row = 1; row < grid.rows(); ++row) {
         QStringList cells;
-        cells.reserve(kLastColumn);
-        for (int col = 1; col <= kLastColumn; ++col)
+        cells.reserve(kLastChannelColumn);
+        for (int col = 1; col <= kLastChannelColumn; ++col)
             cells << grid.textMatrix(row, col);
         snapshot.rows << cells;
     }
@@ -87,7 +87,7 @@ ChannelRows ChannelHistory::channelRows() const {
     ChannelRows rows(static_cast<std::size_t>(grid.rows() - 1));
     for (int row = 1; row < grid.rows(); ++row) {
         ChannelRow& cells = rows[static_cast<std::size_t>(row - 1)];
-        for (int col = 0; col <= kLastColumn; ++col)
+        for (int col = 0; col <= kLastChannelColumn; ++col)
             cells[static_cast<std::size_t>(col)] = utf8(grid.textMatrix(row, col));
     }
     return rows;
@@ -100,7 +100,7 @@ void ChannelHistory::apply(const Bilingual& name, const ChannelRows& rows) {
     grid.beginUpdate();
     for (int row = 1; row < grid.rows() && row <= static_cast<int>(rows.size()); ++row) {
         bool rowChanged = false;
-        for (int col = 1; col <= kLastColumn; ++col) {
+        for (int col = 1; col <= kLastChannelColumn; ++col) {
             const QString text =
                 qt(rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col)]);
             if (grid.textMatrix(row, col) == text) continue;
@@ -128,7 +128,7 @@ void ChannelHistory::restore(const ChannelGridSnapshot& snapshot) {
     for (int row = 1; row < grid.rows() && row <= snapshot.rows.size(); ++row) {
         const QStringList& cells = snapshot.rows[row - 1];
         bool rowChanged = false;
-        for (int col = 1; col <= kLastColumn; ++col) {
+        for (int col = 1; col <= kLastChannelColumn; ++col) {
             if (grid.textMatrix(row, col) == cells[col - 1]) continue;
             grid.setTextMatrix(row, col, cells[col - 1]);
             rowChanged = true;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/channels/ChannelBandCheck.h"
+#include "core/channels/ChannelCellCheck.h"
 #include "core/channels/ChannelColumns.h"
 #include "core/channels/ChannelEditingTexts.h"
 #include "core/channels/ChannelFile.h"
@@ -17,6 +18,7 @@
 #include "core/codec/Frequency.h"
 #include "core/link/LinkTexts.h"
 #include "windows/channels/ChannelGridTools.h"
+#include "windows/grid/CellEditing.h"
 #include "windows/grid/FlexGrid.h"
 #include "windows/grid/OverlayDropDown.h"
 #include "windows/grid/OverlayTextBox.h"
@@ -28,10 +30,6 @@ namespace texts = channel_texts;
 namespace steps = channel_editing_texts;
 
 namespace {
-
-constexpr int kEnter = 13;
-constexpr int kFirstToneColumn = 3;
-constexpr int kLastColumn = 11;
 
 const EditorFrameProfile kProfile{
     .name = "frm_chann",
@@ -78,14 +76,8 @@ frm_chann::frm_chann(AppContext& context, QWidget& mainWindow, QWidget* parent)
     bodyLayout().addWidget(Label_chann);
 
     connect(Command_clear, &QPushButton::clicked, this, &frm_chann::Command_clear_Click);
-    connect(MSF_Chann, &FlexGrid::clicked, this, &frm_chann::MSF_Chann_Click);
-    connect(MSF_Chann, &FlexGrid::leaveCell, this, &frm_chann::MSF_Chann_LeaveCell);
-    connect(MSF_Chann, &FlexGrid::scrolled, this, &frm_chann::MSF_Chann_Scroll);
+    declareColumns();
     connect(MSF_Chann, &FlexGrid::lostFocus, this, &frm_chann::MSF_Chann_LostFocus);
-    connect(Text_Edit, &OverlayTextBox::keyPressed, this, &frm_chann::Text_Edit_KeyPress);
-    connect(Combo_edit, &OverlayDropDown::keyPressed, this, &frm_chann::Combo_edit_KeyPress);
-    connect(Combo_edit, &OverlayDropDown::changed, this, &frm_chann::Combo_edit_Change);
-    connect(Combo_edit, &OverlayDropDown::gotFocus, this, &frm_chann::Combo_edit_GotFocus);
     connect(MSF_Chann, &FlexGrid::rowHeadingPressed, this, &frm_chann::MSF_Chann_RowHeadingPress);
     connect(MSF_Chann, &FlexGrid::rowHeadingDragged, this, &frm_chann::MSF_Chann_RowHeadingDrag);
     MSF_Chann->setRangeSelection(true);
@@ -98,8 +90,6 @@ frm_chann::frm_chann(AppContext& context, QWidget& mainWindow, QWidget* parent)
 
     // Form_Load
     setGridCaptions();
-    Text_Edit->hide();
-    Combo_edit->hide();
     resetProgress();
     state_.channels.clearReplies();
     Form_Activate();
@@ -145,13 +135,13 @@ void frm_chann::showContextMenu(const QPoint& position) {
 }
 
 void frm_chann::finishEditing() {
-    if (editorOpen_) commit(editRow_, editCol_, false);
+    editing_->commit();
 }
 
 void frm_chann::abandonEditing() {
-    if (!editorOpen_) return;
-    closeEditors();
-    MSF_Chann->selectArea(QRect(editCol_, editRow_, 1, 1));
+    if (!editing_->isOpen()) return;
+    editing_->close();
+    MSF_Chann->selectArea(QRect(editing_->col(), editing_->row(), 1, 1));
 }
 
 bool frm_chann::transferRunning() const {
@@ -181,175 +171,78 @@ void frm_chann::warn(const Bilingual& text) {
     EditorWindow::warn(texts::kTitle, text);
 }
 
-void frm_chann::giveDefaults(int row) {
-    for (size_t i = 0; i < kNewChannelDefaults.size(); ++i)
-        setCell(row, kFirstToneColumn + static_cast<int>(i), qt(kNewChannelDefaults[i]));
-}
-
 void frm_chann::emptyRow(int row) {
-    for (int col = 1; col <= kLastColumn; ++col)
+    for (int col = 1; col <= kLastChannelColumn; ++col)
         setCell(row, col, QString());
 }
 
-void frm_chann::MSF_Chann_Click() {
-    const int row = MSF_Chann->mouseRow();
-    const int col = MSF_Chann->mouseCol();
-    if (row < 1 || col < 1) return;  // headings and the channel numbers have no editor
-    // A click that selects several cells is for the grid's tools, not for editing one.
-    if (MSF_Chann->selectedArea().size() != QSize(1, 1)) {
-        closeEditors();
-        return;
+// Frequencies are typed, everything else is chosen from the column's list once the channel
+// has a receive frequency (the transmit tone also a transmit frequency). Every commit is
+// one step of the history.
+void frm_chann::declareColumns() {
+    editing_ = new CellEditing(
+        *MSF_Chann, Text_Edit, Combo_edit,
+        [this](const Bilingual& title, const Bilingual& message) {
+            EditorWindow::warn(title, message);
+        },
+        CellEditing::HeadingClick::Ignored, this);
+    const auto commit = [this](int col) {
+        return [this, col](int row, const QString& text, CellCommitKey key) {
+            return commitCell(row, col, text, key);
+        };
+    };
+    const auto nextChannel = [this](int row) { return GridCell{std::min(row + 1, lastRow()), 1}; };
+    editing_->setColumn(kCellRxFrequency,
+                        {.commit = commit(kCellRxFrequency), .enterMovesTo = [](int row) {
+                             return GridCell{row, kCellTxFrequency};
+                         }});
+    editing_->setColumn(
+        kCellTxFrequency,
+        {.commit = commit(kCellTxFrequency), .enterMovesTo = [this, nextChannel](int row) {
+             const bool emptyChannel = cell(row, kCellRxFrequency).trimmed().isEmpty() &&
+                                       cell(row, kCellTxFrequency).trimmed().isEmpty();
+             return emptyChannel ? nextChannel(row) : GridCell{row, kCellRxTone};
+         }});
+    for (int col = kCellRxTone; col <= kLastChannelColumn; ++col) {
+        std::vector<int> filledFirst{kCellRxFrequency};
+        if (col == kCellTxTone) filledFirst.push_back(kCellTxFrequency);
+        QStringList items;
+        for (const auto& item : ChannelColumnItems(col))
+            items << qt(item);
+        editing_->setColumn(
+            col, {.editor = CellColumn::Editor::List,
+                  .filledFirst = filledFirst,
+                  .list = [items](int) { return CellList{items}; },
+                  .commit = commit(col),
+                  .enterMovesTo = col == kLastChannelColumn
+                                      ? std::function<GridCell(int)>(nextChannel)
+                                      : [col](int row) { return GridCell{row, col + 1}; }});
     }
-    openEditor(row, col);
+    connect(editing_, &CellEditing::aboutToCommit, this,
+            [this] { history_.begin(steps::kStepCell); });
+    connect(editing_, &CellEditing::committed, this, [this] { history_.end(); });
 }
 
-void frm_chann::openEditor(int row, int col) {
-    editRow_ = row;
-    editCol_ = col;
-    const QString text = cell(row, col);
-    if (col == 1 || col == 2) {
-        MSF_Chann->hideOverlay(Combo_edit);
-        MSF_Chann->placeOverCurrentCell(Text_Edit);
-        Text_Edit->setText(text);
-        Text_Edit->show();
-        Text_Edit->setFocus();
-        editorOpen_ = true;
-        return;
+// The channel cell rules decide; the row takes whatever they changed.
+CellCommit frm_chann::commitCell(int row, int col, const QString& text, CellCommitKey key) {
+    ChannelRow channel = gridRow(row);
+    const CellSource source = key == CellCommitKey::Enter ? CellSource::Enter : CellSource::Typed;
+    const CellEntry entry =
+        EnterChannelCell(channel, col, utf8(text), source, state_.Band_Low, state_.Band_High);
+    for (int c = 1; c <= kLastChannelColumn; ++c) {
+        const QString changed = qt(channel[static_cast<size_t>(c)]);
+        if (c != col && cell(row, c) != changed) setCell(row, c, changed);
     }
-    const bool hasEditor =
-        cell(row, 1).trimmed().size() > 0 && (col != 4 || cell(row, 2).trimmed().size() > 0);
-    if (!hasEditor) {
-        MSF_Chann->hideOverlay(Text_Edit);
-        MSF_Chann->hideOverlay(Combo_edit);
-        editorOpen_ = false;
-        return;
+    const QString stored = qt(channel[static_cast<size_t>(col)]);
+    switch (entry.outcome) {
+        case CellEntry::Outcome::Stored:
+            break;
+        case CellEntry::Outcome::Refused:
+            return CellCommit::refuse(texts::kTitle, entry.message);
+        case CellEntry::Outcome::Warned:
+            return CellCommit::warnAndStore(texts::kTitle, entry.message, stored);
     }
-    MSF_Chann->hideOverlay(Text_Edit);
-    Combo_edit->clear();
-    for (const auto& item : ChannelColumnItems(col))
-        Combo_edit->addItem(qt(item));
-    MSF_Chann->placeOverCurrentCell(Combo_edit, false);
-    Combo_edit->setText(text);
-    Combo_edit->show();
-    comboText_ = text;
-    Combo_edit->setFocus();
-    editorOpen_ = true;
-}
-
-void frm_chann::MSF_Chann_LeaveCell() {
-    // Only an editor that is open commits; a cell left without one keeps its text.
-    if (!editorOpen_) return;
-    commit(editRow_, editCol_, false);
-}
-
-bool frm_chann::commit(int row, int col, bool byEnter) {
-    history_.begin(steps::kStepCell);
-    MSF_Chann->hideOverlay(Text_Edit);
-    bool stored = true;
-    if (col == 1) {
-        commitReceiveFrequency(row, byEnter);
-    } else if (col == 2) {
-        stored = commitTransmitFrequency(row);
-    } else if (col >= kFirstToneColumn && col <= kLastColumn) {
-        setCell(row, col, Combo_edit->text());
-    }
-    if (!byEnter) closeEditors();
-    history_.end();
-    return stored;
-}
-
-void frm_chann::commitReceiveFrequency(int row, bool byEnter) {
-    const QString typed = Text_Edit->text().trimmed();
-    if (typed.isEmpty()) {
-        emptyRow(row);  // the channel is deleted
-        return;
-    }
-    const bool newChannel = cell(row, 1).trimmed().isEmpty();
-    const auto accepted = AcceptFrequency(utf8(typed), state_.Band_Low, state_.Band_High);
-    if (accepted) {
-        if (newChannel) giveDefaults(row);
-        setCell(row, 1, qt(*accepted));
-        if (byEnter && newChannel) setCell(row, 4, QString());
-    } else {
-        warn(texts::kRxOutOfRange);
-        const QString lowest = qt(CanonicalMHz(state_.Band_Low));
-        setCell(row, 1, lowest);
-        Text_Edit->setText(lowest);
-        giveDefaults(row);
-        if (byEnter) setCell(row, 4, QString());
-    }
-    if ((accepted || byEnter) && cell(row, 2).trimmed().isEmpty()) setCell(row, 2, cell(row, 1));
-}
-
-bool frm_chann::commitTransmitFrequency(int row) {
-    const QString typed = Text_Edit->text().trimmed();
-    if (cell(row, 1).trimmed().isEmpty() && !typed.isEmpty()) {
-        warn(texts::kRxFirst);
-        Text_Edit->clear();
-        return false;
-    }
-    if (typed.isEmpty()) {
-        setCell(row, 2, QString());
-        setCell(row, 4, QString());
-        return true;
-    }
-    if (const auto accepted = AcceptFrequency(utf8(typed), state_.Band_Low, state_.Band_High)) {
-        setCell(row, 2, qt(*accepted));
-        return true;
-    }
-    warn(texts::kTxOutOfRange);
-    setCell(row, 2, qt(CanonicalMHz(state_.Band_Low)));
-    setCell(row, 4, "OFF");
-    return true;
-}
-
-void frm_chann::closeEditors() {
-    MSF_Chann->hideOverlay(Text_Edit);
-    MSF_Chann->hideOverlay(Combo_edit);
-    Text_Edit->clear();
-    Combo_edit->setText(QString());
-    editorOpen_ = false;
-}
-
-void frm_chann::moveTo(int row, int col) {
-    MSF_Chann->setCurrentCell(row, col);  // commits the open editor through the leave-cell
-    openEditor(row, col);
-}
-
-void frm_chann::Text_Edit_KeyPress(int charCode) {
-    if (charCode != kEnter || !editorOpen_) return;
-    const int row = editRow_;
-    const int col = editCol_;
-    commit(row, col, true);
-    Text_Edit->setText(cell(row, col));
-    if (col == 1) {
-        moveTo(row, 2);
-    } else if (cell(row, 1).trimmed().isEmpty() && cell(row, 2).trimmed().isEmpty()) {
-        moveTo(std::min(row + 1, lastRow()), 1);
-    } else {
-        moveTo(row, 3);
-    }
-}
-
-void frm_chann::Combo_edit_KeyPress(int charCode) {
-    if (charCode != kEnter || !editorOpen_) return;
-    const int row = editRow_;
-    if (editCol_ >= kFirstToneColumn && editCol_ < kLastColumn) {
-        moveTo(row, editCol_ + 1);
-    } else if (editCol_ == kLastColumn) {
-        moveTo(std::min(row + 1, lastRow()), 1);
-    }
-}
-
-void frm_chann::Combo_edit_Change() {
-    // Typed text never stays: only an item chosen from the list changes the value.
-    if (!Combo_edit->isVisible()) return;
-    Combo_edit->setFocus();
-    Combo_edit->setText(comboText_);
-}
-
-void frm_chann::Combo_edit_GotFocus() {
-    comboText_ = Combo_edit->text();
+    return CellCommit::store(stored);
 }
 
 // A press on a channel number selects that channel's whole row, and a drag from there over
@@ -358,8 +251,8 @@ void frm_chann::Combo_edit_GotFocus() {
 void frm_chann::MSF_Chann_RowHeadingPress() {
     channelAnchor_ = 0;
     const int row = MSF_Chann->mouseRow();  // before a message moves the mouse elsewhere
-    if (editorOpen_ && !commit(editRow_, editCol_, false)) {
-        openEditor(editRow_, editCol_);
+    if (!editing_->commit()) {
+        editing_->open(editing_->row(), editing_->col());
         return;
     }
     channelAnchor_ = row;
@@ -372,12 +265,8 @@ void frm_chann::MSF_Chann_RowHeadingDrag() {
 
 void frm_chann::selectChannels(int anchor, int other) {
     MSF_Chann->setCurrentCell(anchor, MSF_Chann->col());
-    MSF_Chann->selectArea(
-        QRect(QPoint(1, std::min(anchor, other)), QPoint(kLastColumn, std::max(anchor, other))));
-}
-
-void frm_chann::MSF_Chann_Scroll() {
-    MSF_Chann->hideOverlay(Text_Edit);
+    MSF_Chann->selectArea(QRect(QPoint(1, std::min(anchor, other)),
+                                QPoint(kLastChannelColumn, std::max(anchor, other))));
 }
 
 void frm_chann::MSF_Chann_LostFocus() {
@@ -410,7 +299,7 @@ ChannelRow frm_chann::gridRow(int n) const {
 void frm_chann::decodeIntoRow(int n, const ChannelRecord& record, DecodeStyle style) {
     if (n < 1 || n > lastRow()) return;
     // An editor's old text must not later overwrite what the radio or the file brought.
-    closeEditors();
+    editing_->close();
     ChannelRow row = gridRow(n);
     DecodeChannelRecord(record, row, style);
     for (int col = 1; col < kChannelColumns; ++col)
@@ -437,7 +326,7 @@ void frm_chann::decodeEnds() {
 
 void frm_chann::Command_clear_Click() {
     if (refuseWhileBusy(link_texts::kBusyClear)) return;
-    closeEditors();
+    editing_->close();
     resetProgress();
     state_.channels.clearReplies();
     history_.begin(steps::kStepClear);
@@ -490,7 +379,7 @@ void frm_chann::loadFile() {
 }
 
 void frm_chann::showFile(const ChannelFileContents& contents) {
-    closeEditors();
+    editing_->close();
     history_.begin(steps::kStepLoad, true);
     MSF_Chann->beginUpdate();
     state_.Chann_Count = static_cast<std::int16_t>(contents.channelCount);

@@ -10,9 +10,12 @@ class QLabel;
 
 namespace orvex {
 
+class CellEditing;
 class ChannelGridTools;
 struct ChannelFileContents;
 class FlexGrid;
+struct CellCommit;
+enum class CellCommitKey;
 class OverlayDropDown;
 class OverlayTextBox;
 
@@ -41,28 +44,14 @@ class frm_chann : public EditorWindow, private ChannelGridAccess, private Channe
 
   private:
     // Grid and cell editors.
-    void MSF_Chann_Click();
-    void MSF_Chann_LeaveCell();
-    void MSF_Chann_Scroll();
+    void declareColumns();
+    [[nodiscard]] CellCommit commitCell(int row, int col, const QString& text, CellCommitKey key);
     void MSF_Chann_LostFocus();
-    void Text_Edit_KeyPress(int charCode);
-    void Combo_edit_KeyPress(int charCode);
-    void Combo_edit_Change();
-    void Combo_edit_GotFocus();
     // The channel numbers select whole channels for the row tools.
     void MSF_Chann_RowHeadingPress();
     void MSF_Chann_RowHeadingDrag();
     void selectChannels(int anchor, int other);
 
-    void openEditor(int row, int col);
-    // Commits the open editor's text into (row, col). `byEnter` is the Enter key's variant.
-    // False when the text was refused and the cell kept its value.
-    bool commit(int row, int col, bool byEnter);
-    void commitReceiveFrequency(int row, bool byEnter);
-    bool commitTransmitFrequency(int row);
-    void closeEditors();
-    void moveTo(int row, int col);
-    void giveDefaults(int row);
     void emptyRow(int row);
     [[nodiscard]] QString cell(int row, int col) const;
     void setCell(int row, int col, const QString& text);
@@ -105,13 +94,7 @@ class frm_chann : public EditorWindow, private ChannelGridAccess, private Channe
     ChannelPlan plan_;
     ChannelHistory history_;
     ChannelGridTools* tools_;
-
-    // The open cell editor: the cell it belongs to, and the drop-down's text to put back
-    // when the user types into it.
-    bool editorOpen_ = false;
-    int editRow_ = 0;
-    int editCol_ = 0;
-    QString comboText_;
+    CellEditing* editing_ = nullptr;
     // The channel whose number the held mouse button pressed; 0 when none.
     int channelAnchor_ = 0;
 };

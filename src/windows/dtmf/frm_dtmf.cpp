@@ -19,6 +19,7 @@
 #include "windows/editor/ListBox.h"
 #include "windows/editor/ListFit.h"
 #include "windows/editor/TextBox.h"
+#include "windows/grid/CellEditing.h"
 #include "windows/grid/FlexGrid.h"
 #include "windows/grid/OverlayTextBox.h"
 #include "windows/shell/QtText.h"
@@ -62,7 +63,7 @@ frm_dtmf::frm_dtmf(AppContext& context, QWidget& mainWindow, QWidget* parent)
     buildControls();
     layOutControls();
     plan_.onRead = [this](const DtmfReadImage& read) {
-        hideCellEditor();
+        editing_->close();
         DtmfSettings current = settings();
         DecodeDtmfRead(read, current);
         showSettings(current);
@@ -98,9 +99,7 @@ void frm_dtmf::buildControls() {
     MSF_Encode->setFixedSize(MSF_Encode->colWidth(0) + MSF_Encode->colWidth(1) + frame,
                              (kDtmfGroups + 1) * rowHeight + frame);
     Text_Encode->setObjectName("Text_Encode");
-    Text_Encode->hide();
-    connect(MSF_Encode, &FlexGrid::clicked, this, &frm_dtmf::MSF_Encode_Click);
-    connect(MSF_Encode, &FlexGrid::leaveCell, this, &frm_dtmf::MSF_Encode_LeaveCell);
+    declareColumns();
     connect(Text_Encode, &QLineEdit::textEdited, this, [this] { codeChanged(Text_Encode); });
 
     for (int i = 0; i < kDtmfCodeCount; ++i) {
@@ -276,32 +275,20 @@ void frm_dtmf::codeLostFocus(QLineEdit* box) {
 // ---------------------------------------------------------------------------------------
 // The code-group grid
 
-void frm_dtmf::MSF_Encode_Click() {
-    if (MSF_Encode->mouseCol() < kCodeColumn) {
-        hideCellEditor();
-        return;
-    }
-    MSF_Encode->placeOverCurrentCell(Text_Encode);
-    Text_Encode->setText(MSF_Encode->text());
-    Text_Encode->show();
-    Text_Encode->setFocus();
-}
-
-// The cell editor's text reaches the cell only as the grid's current cell changes.
-void frm_dtmf::MSF_Encode_LeaveCell() {
-    if (!Text_Encode->isVisible() || MSF_Encode->col() < kCodeColumn) return;
-    const QString typed = Text_Encode->text().trimmed();
-    if (typed.size() < kDtmfCodeLength + 1) {
-        MSF_Encode->setText(typed);
-    } else {
-        warn(kDtmfCheckTitle, DtmfCheckMessage(DtmfCheck::TooLong));
-    }
-    hideCellEditor();
-}
-
-void frm_dtmf::hideCellEditor() {
-    MSF_Encode->hideOverlay(Text_Encode);
-    Text_Encode->clear();
+// The code group is typed; a group too long for the radio is refused and the cell keeps its
+// code.
+void frm_dtmf::declareColumns() {
+    editing_ = new CellEditing(
+        *MSF_Encode, Text_Encode, nullptr,
+        [this](const Bilingual& title, const Bilingual& message) { warn(title, message); },
+        CellEditing::HeadingClick::Closes, this);
+    editing_->setColumn(kCodeColumn, {.commit = [](int, const QString& text, CellCommitKey) {
+                            const QString typed = text.trimmed();
+                            if (typed.size() > kDtmfCodeLength)
+                                return CellCommit::refuse(kDtmfCheckTitle,
+                                                          DtmfCheckMessage(DtmfCheck::TooLong));
+                            return CellCommit::store(typed);
+                        }});
 }
 
 // ---------------------------------------------------------------------------------------
@@ -309,7 +296,7 @@ void frm_dtmf::hideCellEditor() {
 
 void frm_dtmf::Command_def_Click() {
     if (refuseWhileBusy(link_texts::kBusy)) return;
-    hideCellEditor();
+    editing_->close();
     showSettings(DefaultDtmfSettings());
     resetProgress();
 }

@@ -12,6 +12,7 @@ class QLineEdit;
 
 namespace orvex {
 
+class CellEditing;
 class FlexGrid;
 class ListBox;
 class OverlayTextBox;
@@ -40,9 +41,7 @@ class frm_dtmf : public EditorWindow {
     void buildControls();
     void layOutControls();
 
-    void MSF_Encode_Click();
-    void MSF_Encode_LeaveCell();
-    void hideCellEditor();
+    void declareColumns();
     // The code check after every change of a code box or the cell editor, and as a code box
     // loses the focus.
     void codeChanged(QLineEdit* box);
@@ -69,6 +68,7 @@ class frm_dtmf : public EditorWindow {
     QPushButton* Command_def;
 
     DtmfPlan plan_;
+    CellEditing* editing_ = nullptr;
 };
 
 }  // namespace orvex

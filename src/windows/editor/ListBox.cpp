@@ -6,21 +6,9 @@
 #include <QMetaMethod>
 
 #include "windows/editor/ListFit.h"
+#include "windows/grid/KeyCharCode.h"
 
 namespace orvex {
-
-namespace {
-
-// A key that types a character (and so would start a search for an item), as opposed to
-// the keys that move through the list or open and close it.
-bool TypesCharacter(const QKeyEvent& event) {
-    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    const QString text = event.text();
-    return !text.isEmpty() && text.at(0).isPrint();
-}
-
-}  // namespace
 
 ListBox::ListBox(QWidget* parent, Typing typing) : QComboBox(parent), typing_(typing) {
     if (typing_ == Typing::Ignored) {

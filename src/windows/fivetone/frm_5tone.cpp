@@ -18,6 +18,7 @@
 #include "core/fivetone/FiveToneDefaults.h"
 #include "core/fivetone/FiveToneTexts.h"
 #include "windows/editor/ListBox.h"
+#include "windows/grid/CellEditing.h"
 #include "windows/grid/FlexGrid.h"
 #include "windows/grid/OverlayDropDown.h"
 #include "windows/grid/OverlayTextBox.h"
@@ -83,8 +84,6 @@ frm_5tone::frm_5tone(AppContext& context, QWidget& mainWindow, QWidget* parent)
       plan_(context.state) {
     buildControls();
     layOutControls();
-    encodeEdit_ = {MSF_Encode, Text_Encode, &texts::kEncodeLength};
-    decodeEdit_ = {MSF_Decode, Text_Decode, &texts::kDecodeLength};
     plan_.onRead = [this](const FiveToneReadImage& read) {
         hideCellEditors();
         showSettings(DecodeFiveToneImage(read, state_.texts.callOptions));
@@ -121,8 +120,7 @@ void frm_5tone::buildControls() {
     buildStandardFrame();
     buildEncodeFrame();
     buildDecodeFrame();
-    for (OverlayDropDown* list : {Combo_edit, Combo_Encode, Combo_Decode})
-        keepListReadOnly(list);
+    declareColumns();
 
     // The reply settings: kept, never shown.
     Check_Dec_back = new QCheckBox(caption(CaptionOf("Check_Dec_back")), this);
@@ -146,9 +144,6 @@ void frm_5tone::buildStandardFrame() {
     FitColumns(MSF_Chann, "PDZVEI");
     Combo_edit = new OverlayDropDown(MSF_Chann);
     Combo_edit->setObjectName("Combo_edit");
-    Combo_edit->hide();
-    connect(MSF_Chann, &FlexGrid::clicked, this, &frm_5tone::MSF_Chann_Click);
-    connect(MSF_Chann, &FlexGrid::leaveCell, this, &frm_5tone::MSF_Chann_LeaveCell);
 
     Combo_stxh = new ListBox(Frame_std, ListBox::Typing::Ignored);
     Combo_stxh->setObjectName("Combo_stxh");
@@ -184,14 +179,11 @@ void frm_5tone::buildEncodeFrame() {
     FitColumns(MSF_Encode, "000000");
     Text_Encode = new OverlayTextBox(MSF_Encode);
     Text_Encode->setObjectName("Text_Encode");
-    Text_Encode->hide();
     Combo_Encode = new OverlayDropDown(MSF_Encode);
     Combo_Encode->setObjectName("Combo_Encode");
-    Combo_Encode->hide();
-    connect(MSF_Encode, &FlexGrid::clicked, this, &frm_5tone::MSF_Encode_Click);
-    connect(MSF_Encode, &FlexGrid::leaveCell, this, &frm_5tone::MSF_Encode_LeaveCell);
     connect(MSF_Encode, &FlexGrid::doubleClicked, this, &frm_5tone::MSF_Encode_DblClick);
-    connect(Text_Encode, &QLineEdit::textChanged, this, [this] { codeTextChanged(encodeEdit_); });
+    connect(Text_Encode, &QLineEdit::textChanged, this,
+            [this] { codeTextChanged(Text_Encode, texts::kEncodeLength); });
 
     auto* timings = new QFormLayout;
     static constexpr std::array<const char*, 4> kTimingLists = {"Combo_Enc_ys1", "Combo_Enc_ys2",
@@ -222,14 +214,11 @@ void frm_5tone::buildDecodeFrame() {
     MSF_Decode->setMinimumHeight(TwipsToPixels(4000));
     Text_Decode = new OverlayTextBox(MSF_Decode);
     Text_Decode->setObjectName("Text_Decode");
-    Text_Decode->hide();
     Combo_Decode = new OverlayDropDown(MSF_Decode);
     Combo_Decode->setObjectName("Combo_Decode");
-    Combo_Decode->hide();
-    connect(MSF_Decode, &FlexGrid::clicked, this, &frm_5tone::MSF_Decode_Click);
-    connect(MSF_Decode, &FlexGrid::leaveCell, this, &frm_5tone::MSF_Decode_LeaveCell);
     connect(MSF_Decode, &FlexGrid::doubleClicked, this, &frm_5tone::MSF_Decode_DblClick);
-    connect(Text_Decode, &QLineEdit::textChanged, this, [this] { codeTextChanged(decodeEdit_); });
+    connect(Text_Decode, &QLineEdit::textChanged, this,
+            [this] { codeTextChanged(Text_Decode, texts::kDecodeLength); });
 
     // The actions of the selected code: a row per frame, DISP, LED, CTRL and ALERT, then the
     // five group-call positions.
@@ -352,196 +341,128 @@ void frm_5tone::StoreDecodeActions() {
 // ---------------------------------------------------------------------------------------
 // Cell editors
 
-void frm_5tone::openList(FlexGrid* grid, OverlayDropDown* list,
-                         const std::vector<std::string>& items, bool preselectFirst) {
-    const QString text = grid->text();
-    grid->placeOverCurrentCell(list, false);
-    list->show();
-    list->setFocus();
-    list->clear();
-    list->addItems(Items(items));
-    if (preselectFirst) list->setListIndex(0);
-    list->setText(text);
-    savedListText_ = text;
+// Standards: every digit and the period are chosen from lists. Encode and decode: the codes
+// are typed (a code too long is refused and its box keeps the cell), the standards and the
+// decode functions are chosen from lists that start on their first item, and a row without
+// its first frame (encode) or its standard (decode) is emptied; a decode function without
+// its frame is dropped. A code number leaves the cell being edited.
+void frm_5tone::declareColumns() {
+    const auto warnUser = [this](const Bilingual& title, const Bilingual& message) {
+        warn(title, message);
+    };
+    standardsEditing_ = new CellEditing(*MSF_Chann, nullptr, Combo_edit, warnUser,
+                                        CellEditing::HeadingClick::Closes, this);
+    for (int col = 1; col < MSF_Chann->cols(); ++col)
+        standardsEditing_->setColumn(
+            col,
+            {.editor = CellColumn::Editor::List, .list = [col](int) {
+                 return CellList{Items(col == kPeriodColumn ? PeriodItems() : ToneDigitItems())};
+             }});
+    connect(standardsEditing_, &CellEditing::cellClicked, this,
+            [this](int row) { Combo_stxh->setCurrentIndex(row - 1); });
+
+    const auto firstItem = [](std::vector<std::string> items) { return CellList{Items(items), 0}; };
+    encodeEditing_ = new CellEditing(*MSF_Encode, Text_Encode, Combo_Encode, warnUser,
+                                     CellEditing::HeadingClick::LeavesCell, this);
+    for (int col = kEncodeFrame1; col <= kEncodeStandard; ++col) {
+        CellColumn column{.commit = [this, col](int row, const QString& text, CellCommitKey) {
+            const CellCommit commit =
+                col == kEncodeStandard
+                    ? CellCommit::store(text)
+                    : commitCode(*MSF_Encode, row, col, text, texts::kEncodeLength);
+            return emptyRowWithout(*MSF_Encode, row, col, commit, kEncodeFrame1, kEncodeStandard);
+        }};
+        if (col > kEncodeFrame1) column.filledFirst = {kEncodeFrame1};
+        if (col == kEncodeStandard) {
+            column.editor = CellColumn::Editor::List;
+            column.list = [firstItem](int) { return firstItem(StandardNames()); };
+        }
+        encodeEditing_->setColumn(col, std::move(column));
+    }
+
+    decodeEditing_ = new CellEditing(*MSF_Decode, Text_Decode, Combo_Decode, warnUser,
+                                     CellEditing::HeadingClick::LeavesCell, this);
+    for (int col = kDecodeStandard; col <= kDecodeLastColumn; ++col) {
+        CellColumn column{.commit = [this, col](int row, const QString& text, CellCommitKey) {
+            CellCommit commit = CellCommit::store(text);
+            if (!IsDecodeListColumn(col)) {
+                commit = commitCode(*MSF_Decode, row, col, text, texts::kDecodeLength);
+            } else if (col != kDecodeStandard &&
+                       MSF_Decode->textMatrix(row, col - 1).trimmed().isEmpty()) {
+                commit = CellCommit::store({});  // a function without its frame
+            }
+            return emptyRowWithout(*MSF_Decode, row, col, commit, kDecodeStandard,
+                                   kDecodeLastColumn);
+        }};
+        if (col > kDecodeStandard) column.filledFirst = {kDecodeStandard};
+        if (col == kDecodeStandard) {
+            column.editor = CellColumn::Editor::List;
+            column.list = [firstItem](int) { return firstItem(StandardNames()); };
+        } else if (IsDecodeListColumn(col)) {
+            column.editor = CellColumn::Editor::List;
+            column.list = [this, firstItem](int) {
+                const auto& names = state_.texts.callOptions;
+                return firstItem({names.begin(), names.end()});
+            };
+        }
+        decodeEditing_->setColumn(col, std::move(column));
+    }
+    connect(decodeEditing_, &CellEditing::cellClicked, this,
+            [this](int row) { selectDecodeCode(row - 1); });
+
+    for (auto [editing, box] :
+         {std::pair{encodeEditing_, Text_Encode}, {decodeEditing_, Text_Decode}}) {
+        editing->setKeepsRefusedEditor(true);
+        connect(editing, &CellEditing::refused, this, [this, box] { returnFocus(box); });
+    }
 }
 
-// Only an item chosen from the list changes a cell; typed text is replaced at once by what
-// the list showed when it was opened, took the focus or had an item chosen.
-void frm_5tone::keepListReadOnly(OverlayDropDown* list) {
-    connect(list, &OverlayDropDown::changed, this, [this, list] {
-        if (!list->isVisible()) return;
-        list->setFocus();
-        list->setText(savedListText_);
-    });
-    connect(list, &OverlayDropDown::clickedItem, this,
-            [this, list] { savedListText_ = list->text(); });
-    connect(list, &OverlayDropDown::gotFocus, this,
-            [this, list] { savedListText_ = list->text(); });
+CellCommit frm_5tone::commitCode(const FlexGrid& grid, int row, int col, const QString& text,
+                                 const Bilingual& lengthMessage) {
+    switch (LeaveCodeBox(utf8(text))) {
+        case CodeLeave::Store:
+            return CellCommit::store(text);
+        case CodeLeave::KeepCell:
+            return CellCommit::store(grid.textMatrix(row, col));
+        case CodeLeave::Refuse:
+            break;
+    }
+    return CellCommit::refuse(texts::kCodeTitle, lengthMessage);
+}
+
+// A row whose column `first` is left empty is emptied from `first` to `last`.
+CellCommit frm_5tone::emptyRowWithout(FlexGrid& grid, int row, int col, CellCommit commit,
+                                      int first, int last) {
+    if (commit.outcome == CellCommit::Outcome::Refuse) return commit;
+    const QString firstText = col == first ? commit.text : grid.textMatrix(row, first);
+    if (!firstText.trimmed().isEmpty()) return commit;
+    for (int c = first; c <= last; ++c)
+        grid.setTextMatrix(row, c, {});
+    commit.text.clear();
+    return commit;
 }
 
 void frm_5tone::hideCellEditors() {
-    MSF_Chann->hideOverlay(Combo_edit);
-    MSF_Encode->hideOverlay(Combo_Encode);
-    MSF_Decode->hideOverlay(Combo_Decode);
-    closeCodeEditor(encodeEdit_);
-    closeCodeEditor(decodeEdit_);
+    standardsEditing_->close();
+    encodeEditing_->close();
+    decodeEditing_->close();
 }
 
-void frm_5tone::codeTextChanged(const CodeEdit& edit) {
-    const CodeBoxCheck check = CheckCodeBox(utf8(edit.box->text()));
-    if (check.tooLong) warn(texts::kCodeTitle, *edit.lengthMessage);
+void frm_5tone::codeTextChanged(const QLineEdit* box, const Bilingual& lengthMessage) {
+    const CodeBoxCheck check = CheckCodeBox(utf8(box->text()));
+    if (check.tooLong) warn(texts::kCodeTitle, lengthMessage);
     for (int i = 0; i < check.badDigits; ++i)
         warn(texts::kCodeTitle, texts::kDigit);
 }
 
-void frm_5tone::openCodeEditor(CodeEdit& edit) {
-    edit.row = edit.grid->row();
-    edit.col = edit.grid->col();
-    edit.refused = false;
-    edit.grid->placeOverCurrentCell(edit.box);
-    edit.box->show();
-    edit.box->setFocus();
-    edit.box->setText(edit.grid->text());
-}
-
-bool frm_5tone::commitCodeEditor(CodeEdit& edit) {
-    if (!edit.box->isVisible()) return true;
-    const QString text = edit.box->text();
-    switch (LeaveCodeBox(utf8(text))) {
-        case CodeLeave::Store:
-            edit.grid->setTextMatrix(edit.row, edit.col, text);
-            return true;
-        case CodeLeave::KeepCell:
-            return true;
-        case CodeLeave::Refuse:
-            break;
-    }
-    warn(texts::kCodeTitle, *edit.lengthMessage);
-    edit.refused = true;
-    returnFocus(edit.box);
-    return false;
-}
-
-// The grid has already moved on when a leave is refused; the box's cell becomes current
-// again, so that what is typed next still belongs to it.
-bool frm_5tone::keepRefusedCell(CodeEdit& edit) {
-    if (!edit.refused) return false;
-    edit.refused = false;
-    const QSignalBlocker blocker(edit.grid);
-    edit.grid->setCurrentCell(edit.row, edit.col);
-    edit.grid->placeOverCurrentCell(edit.box);
-    edit.box->show();
-    edit.box->setFocus();
-    return true;
-}
-
-void frm_5tone::closeCodeEditor(CodeEdit& edit) {
-    edit.refused = false;
-    edit.grid->hideOverlay(edit.box);
-    edit.box->clear();
-}
-
 // ---------------------------------------------------------------------------------------
-// Standards grid
-
-void frm_5tone::MSF_Chann_Click() {
-    const int row = MSF_Chann->mouseRow();
-    const int col = MSF_Chann->mouseCol();
-    if (row > 0) Combo_stxh->setCurrentIndex(row - 1);
-    if (col == 0) {
-        MSF_Chann->hideOverlay(Combo_edit);
-        return;
-    }
-    // The headings are not edited.
-    if (row < 1 || col < 1) return;
-    openList(MSF_Chann, Combo_edit, col == kPeriodColumn ? PeriodItems() : ToneDigitItems(), false);
-}
-
-void frm_5tone::MSF_Chann_LeaveCell() {
-    if (Combo_edit->isVisible()) MSF_Chann->setText(Combo_edit->text());
-    MSF_Chann->hideOverlay(Combo_edit);
-}
-
-// ---------------------------------------------------------------------------------------
-// Encode grid
-
-void frm_5tone::MSF_Encode_Click() {
-    const int row = MSF_Encode->mouseRow();
-    const int col = MSF_Encode->mouseCol();
-    // A press makes a cell current, but not a code number: a click on one makes it current
-    // here, and so leaves the cell being edited.
-    if (row > 0) MSF_Encode->setCurrentCell(row, col);
-    if (keepRefusedCell(encodeEdit_)) return;
-    if (row < 1 || col < 1) return;
-    if (col > kEncodeFrame1 && MSF_Encode->textMatrix(row, kEncodeFrame1).isEmpty()) return;
-    if (col == kEncodeStandard) {
-        openList(MSF_Encode, Combo_Encode, StandardNames(), true);
-    } else {
-        openCodeEditor(encodeEdit_);
-    }
-}
-
-void frm_5tone::MSF_Encode_LeaveCell() {
-    const int row = MSF_Encode->row();
-    if (MSF_Encode->col() == kEncodeStandard) {
-        if (Combo_Encode->isVisible()) MSF_Encode->setText(Combo_Encode->text());
-    } else if (!commitCodeEditor(encodeEdit_)) {
-        return;
-    }
-    if (MSF_Encode->textMatrix(row, kEncodeFrame1).trimmed().isEmpty())
-        for (int col = kEncodeFrame1; col <= kEncodeStandard; ++col)
-            MSF_Encode->setTextMatrix(row, col, {});
-    MSF_Encode->hideOverlay(Combo_Encode);
-    closeCodeEditor(encodeEdit_);
-}
+// Double clicks on a code number
 
 void frm_5tone::MSF_Encode_DblClick() {
     const int row = MSF_Encode->mouseRow();
     if (row < 1 || MSF_Encode->mouseCol() != 0) return;
     for (int col = kEncodeFrame1; col <= kEncodeStandard; ++col)
         MSF_Encode->setTextMatrix(row, col, {});
-}
-
-// ---------------------------------------------------------------------------------------
-// Decode grid
-
-void frm_5tone::MSF_Decode_Click() {
-    const int row = MSF_Decode->mouseRow();
-    const int col = MSF_Decode->mouseCol();
-    // A press makes a cell current, but not a code number: a click on one makes it current
-    // here, and so leaves the cell being edited.
-    if (row > 0) MSF_Decode->setCurrentCell(row, col);
-    if (keepRefusedCell(decodeEdit_)) return;
-    if (row < 1) return;
-    selectDecodeCode(row - 1);
-    if (col < 1) return;
-    if (col > kDecodeStandard && MSF_Decode->textMatrix(row, kDecodeStandard).isEmpty()) return;
-    if (col == kDecodeStandard) {
-        openList(MSF_Decode, Combo_Decode, StandardNames(), true);
-    } else if (IsDecodeListColumn(col)) {
-        const auto& names = state_.texts.callOptions;
-        openList(MSF_Decode, Combo_Decode, {names.begin(), names.end()}, true);
-    } else {
-        openCodeEditor(decodeEdit_);
-    }
-}
-
-void frm_5tone::MSF_Decode_LeaveCell() {
-    const int row = MSF_Decode->row();
-    const int col = MSF_Decode->col();
-    if (IsDecodeListColumn(col)) {
-        if (Combo_Decode->isVisible()) MSF_Decode->setText(Combo_Decode->text());
-        // A function without its frame is dropped.
-        if (col != kDecodeStandard && MSF_Decode->textMatrix(row, col - 1).trimmed().isEmpty())
-            MSF_Decode->setText({});
-    } else if (!commitCodeEditor(decodeEdit_)) {
-        return;
-    }
-    if (MSF_Decode->textMatrix(row, kDecodeStandard).trimmed().isEmpty())
-        for (int c = kDecodeStandard; c <= kDecodeLastColumn; ++c)
-            MSF_Decode->setTextMatrix(row, c, {});
-    MSF_Decode->hideOverlay(Combo_Decode);
-    closeCodeEditor(decodeEdit_);
 }
 
 void frm_5tone::MSF_Decode_DblClick() {

@@ -14,7 +14,9 @@ class QTabBar;
 
 namespace orvex {
 
+class CellEditing;
 class FlexGrid;
+struct CellCommit;
 class ListBox;
 class OverlayDropDown;
 class OverlayTextBox;
@@ -44,16 +46,6 @@ class frm_5tone : public EditorWindow {
     [[nodiscard]] int selectedDecodeCode() const { return SelectedDecodeCode; }
 
   private:
-    // A code cell being edited in a text box laid over it.
-    struct CodeEdit {
-        FlexGrid* grid = nullptr;
-        OverlayTextBox* box = nullptr;
-        const Bilingual* lengthMessage = nullptr;
-        int row = 0;
-        int col = 0;
-        bool refused = false;  // leaving the cell was refused; the box keeps the cell
-    };
-
     void buildControls();
     void buildStandardFrame();
     void buildEncodeFrame();
@@ -66,26 +58,16 @@ class frm_5tone : public EditorWindow {
     void selectDecodeCode(int code);
     void showFrequencies();
 
-    void MSF_Chann_Click();
-    void MSF_Chann_LeaveCell();
-    void MSF_Encode_Click();
-    void MSF_Encode_LeaveCell();
+    void declareColumns();
+    // A code's commit rule: stored, the cell kept, or refused with `lengthMessage`.
+    [[nodiscard]] static CellCommit commitCode(const FlexGrid& grid, int row, int col,
+                                               const QString& text, const Bilingual& lengthMessage);
+    [[nodiscard]] static CellCommit emptyRowWithout(FlexGrid& grid, int row, int col,
+                                                    CellCommit commit, int first, int last);
     void MSF_Encode_DblClick();
-    void MSF_Decode_Click();
-    void MSF_Decode_LeaveCell();
     void MSF_Decode_DblClick();
-
     // The code box's checks after every change of its text.
-    void codeTextChanged(const CodeEdit& edit);
-    void openCodeEditor(CodeEdit& edit);
-    // False when the cell may not be left (after the length message).
-    bool commitCodeEditor(CodeEdit& edit);
-    // After a refused leave the cell under the box is current again.
-    bool keepRefusedCell(CodeEdit& edit);
-    void closeCodeEditor(CodeEdit& edit);
-    void openList(FlexGrid* grid, OverlayDropDown* list, const std::vector<std::string>& items,
-                  bool preselectFirst);
-    void keepListReadOnly(OverlayDropDown* list);
+    void codeTextChanged(const QLineEdit* box, const Bilingual& lengthMessage);
     void hideCellEditors();
 
     void prepareWrite() override;
@@ -123,10 +105,9 @@ class frm_5tone : public EditorWindow {
 
     QPushButton* Command_def;
 
-    CodeEdit encodeEdit_;
-    CodeEdit decodeEdit_;
-    // What a cell list showed when it was opened or an item was chosen; typing puts it back.
-    QString savedListText_;
+    CellEditing* standardsEditing_ = nullptr;
+    CellEditing* encodeEditing_ = nullptr;
+    CellEditing* decodeEditing_ = nullptr;
     std::array<DecodeActionValues, kFiveToneCodes> DecodeActions{};
     int SelectedDecodeCode = 0;  // 0 to 14, the decode code whose actions the boxes show
     bool showingActions_ = false;

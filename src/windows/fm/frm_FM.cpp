@@ -18,6 +18,7 @@
 #include "core/fm/FmPresetFile.h"
 #include "core/fm/FmTexts.h"
 #include "windows/editor/TextBox.h"
+#include "windows/grid/CellEditing.h"
 #include "windows/grid/FlexGrid.h"
 #include "windows/grid/OverlayDropDown.h"
 #include "windows/grid/OverlayTextBox.h"
@@ -105,7 +106,7 @@ frm_FM::frm_FM(AppContext& context, QWidget& mainWindow, QWidget* parent)
     connect(Command_clear, &QPushButton::clicked, this, &frm_FM::Command_clear_Click);
 
     // Form_Load
-    hideCellEditor();
+    editing_->close();
     resetProgress();
     Form_Activate();
     FmSettings initial;
@@ -128,9 +129,7 @@ void frm_FM::buildControls() {
     Combo_edit->setObjectName("Combo_edit");
     Combo_edit->hide();  // the presets have no drop-down column
     Label_chann->setObjectName("Label_chann");
-    connect(MSF_Chann, &FlexGrid::clicked, this, &frm_FM::MSF_Chann_Click);
-    connect(MSF_Chann, &FlexGrid::leaveCell, this, &frm_FM::MSF_Chann_LeaveCell);
-    connect(MSF_Chann, &FlexGrid::scrolled, this, &frm_FM::MSF_Chann_Scroll);
+    declareColumns();
     connect(MSF_Chann, &FlexGrid::lostFocus, this, &frm_FM::MSF_Chann_LostFocus);
 
     Text_pvfo1_FM->setObjectName("Text_pvfo1_FM");
@@ -240,70 +239,46 @@ void frm_FM::spliceRow(int n) {
 // ---------------------------------------------------------------------------------------
 // The preset grid
 
-void frm_FM::MSF_Chann_Click() {
-    const int row = MSF_Chann->mouseRow();
-    const int col = MSF_Chann->mouseCol();
-    if (row > 0 && col == 0) {
-        // A preset number has no editor; the cell being edited is left and commits, as a
-        // click on another cell leaves it.
-        MSF_Chann->setCurrentCell(row, 0);
-        return;
-    }
-    if (row < 1 || (col != kFrequencyColumn && col != kNameColumn)) {
-        hideCellEditor();
-        return;
-    }
-    editRow_ = row;
-    editCol_ = col;
-    MSF_Chann->placeOverCurrentCell(Text_Edit);
-    Text_Edit->setText(MSF_Chann->textMatrix(row, col));
-    Text_Edit->show();
-    Text_Edit->setFocus();
-    editorOpen_ = true;
+// The frequency and the name are typed; a preset number has no editor, and a click on it
+// leaves the cell being edited as a click on another cell does.
+void frm_FM::declareColumns() {
+    editing_ = new CellEditing(
+        *MSF_Chann, Text_Edit, nullptr,
+        [this](const Bilingual& title, const Bilingual& message) { warn(title, message); },
+        CellEditing::HeadingClick::LeavesCell, this);
+    editing_->setColumn(kFrequencyColumn,
+                        {.commit = [this](int row, const QString& text, CellCommitKey) {
+                            return commitFrequency(row, text);
+                        }});
+    editing_->setColumn(kNameColumn,
+                        {.commit = [this](int row, const QString& text, CellCommitKey) {
+                            return commitName(row, text);
+                        }});
+    connect(editing_, &CellEditing::committed, this, [this](int row) { spliceRow(row); });
 }
 
-// The cell editor's text reaches the cell only as the grid's current cell changes.
-void frm_FM::MSF_Chann_LeaveCell() {
-    if (!editorOpen_) return;
-    if (editCol_ == kFrequencyColumn) {
-        commitFrequency(editRow_);
-    } else {
-        commitName(editRow_);
-    }
-    spliceRow(editRow_);
-    hideCellEditor();
-}
-
-void frm_FM::commitFrequency(int row) {
-    const FmFrequencyOutcome outcome = CommitFmFrequency(utf8(Text_Edit->text()));
+CellCommit frm_FM::commitFrequency(int row, const QString& text) {
+    const FmFrequencyOutcome outcome = CommitFmFrequency(utf8(text));
     switch (outcome.commit) {
         case FmFrequencyCommit::Accepted:
             break;
         case FmFrequencyCommit::OutOfRange:
-            warn(texts::kLowercasePromptTitle, texts::kFrequencyOutOfRange);
-            break;
+            return CellCommit::warnAndStore(texts::kLowercasePromptTitle,
+                                            texts::kFrequencyOutOfRange, qt(outcome.text));
         case FmFrequencyCommit::Cleared:
             MSF_Chann->setTextMatrix(row, kNameColumn, QString());
             break;
     }
-    MSF_Chann->setTextMatrix(row, kFrequencyColumn, qt(outcome.text));
+    return CellCommit::store(qt(outcome.text));
 }
 
-void frm_FM::commitName(int row) {
+CellCommit frm_FM::commitName(int row, const QString& text) {
     const bool hasFrequency = !MSF_Chann->textMatrix(row, kFrequencyColumn).trimmed().isEmpty();
-    const FmNameOutcome outcome = CommitFmName(utf8(Text_Edit->text()), hasFrequency);
-    if (outcome.tooLong) warn(texts::kCapitalPromptTitle, texts::kNameTooLong);
-    MSF_Chann->setTextMatrix(row, kNameColumn, qt(outcome.text));
-}
-
-void frm_FM::hideCellEditor() {
-    MSF_Chann->hideOverlay(Text_Edit);
-    Text_Edit->clear();
-    editorOpen_ = false;
-}
-
-void frm_FM::MSF_Chann_Scroll() {
-    MSF_Chann->hideOverlay(Text_Edit);
+    const FmNameOutcome outcome = CommitFmName(utf8(text), hasFrequency);
+    if (outcome.tooLong)
+        return CellCommit::warnAndStore(texts::kCapitalPromptTitle, texts::kNameTooLong,
+                                        qt(outcome.text));
+    return CellCommit::store(qt(outcome.text));
 }
 
 void frm_FM::MSF_Chann_LostFocus() {
@@ -337,7 +312,7 @@ void frm_FM::bandBoxLostFocus(FmBandBox box) {
 // Transfers
 
 void frm_FM::DecodeFmReplies(const std::vector<ReadReply>& replies) {
-    hideCellEditor();
+    editing_->close();
     FmSettings current = settings();
     FmPlan::DecodeReplies(replies, current);
     showSettings(current);
@@ -354,7 +329,7 @@ void frm_FM::prepareWrite() {
 void frm_FM::Command_clear_Click() {
     if (refuseWhileBusy(link_texts::kBusyClear)) return;
     resetProgress();
-    hideCellEditor();
+    editing_->close();
     FmSettings cleared;
     cleared.bandSpare = bandSpare_;
     showSettings(cleared);
@@ -367,7 +342,7 @@ void frm_FM::saveFile() {
 void frm_FM::loadFile() {
     loadParameterFile(kPresetFileTexts, ParseFmPresetFile, FmPresetFileErrorText,
                       [this](const FmSettings& presets) {
-                          hideCellEditor();
+                          editing_->close();
                           showSettings(presets);
                       });
 }

@@ -12,7 +12,9 @@ class QLineEdit;
 
 namespace orvex {
 
+class CellEditing;
 class FlexGrid;
+struct CellCommit;
 class OverlayDropDown;
 class OverlayTextBox;
 class TextBox;
@@ -36,7 +38,7 @@ class frm_FM : public EditorWindow {
     [[nodiscard]] FmSettings settings() const;
     void showSettings(const FmSettings& settings);
 
-    // EncodeFmRow: grid row n (1-16) into the write image, with the band record, and the
+    // Puts grid row n (1-16) into the write image, with the band record, and the
     // row's bytes shown in Label_chann.
     void spliceRow(int n);
 
@@ -49,13 +51,10 @@ class frm_FM : public EditorWindow {
     void buildControls();
     void layOutControls();
 
-    void MSF_Chann_Click();
-    void MSF_Chann_LeaveCell();
-    void MSF_Chann_Scroll();
+    void declareColumns();
     void MSF_Chann_LostFocus();
-    void commitFrequency(int row);
-    void commitName(int row);
-    void hideCellEditor();
+    [[nodiscard]] CellCommit commitFrequency(int row, const QString& text);
+    [[nodiscard]] CellCommit commitName(int row, const QString& text);
 
     // The band boxes: `box` is one of Text_pvfo1_A ... Text_pvfo2_B.
     void bandBoxChanged(FmBandBox box);
@@ -79,10 +78,7 @@ class frm_FM : public EditorWindow {
     FmPlan plan_;
     // What the last read (or loaded file) brought for the band record's unused bytes.
     FmBandSpare bandSpare_{0xFF, 0xFF, 0xFF, 0xFF};
-    // The cell the open editor belongs to.
-    bool editorOpen_ = false;
-    int editRow_ = 0;
-    int editCol_ = 0;
+    CellEditing* editing_ = nullptr;
 };
 
 }  // namespace orvex

@@ -10,4 +10,11 @@ int KeyCharCode(const QKeyEvent& event) {
     return typed.isEmpty() ? -1 : typed.front().unicode();
 }
 
+bool TypesCharacter(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event.text();
+    return !text.isEmpty() && text.at(0).isPrint();
+}
+
 }  // namespace orvex

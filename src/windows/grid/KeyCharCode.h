@@ -12,4 +12,8 @@ int KeyCharCode(const QKeyEvent& event);
 
 inline constexpr int kEnterCharCode = 13;
 
+// A key that types a character (and so would change a text or start a search for an item),
+// as opposed to the keys that move, open and close, and the shortcuts with Ctrl, Alt or Meta.
+bool TypesCharacter(const QKeyEvent& event);
+
 }  // namespace orvex

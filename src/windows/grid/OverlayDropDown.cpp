@@ -1,5 +1,6 @@
 #include "windows/grid/OverlayDropDown.h"
 
+#include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,8 +20,12 @@ OverlayDropDown::OverlayDropDown(QWidget* parent) : QComboBox(parent) {
     // item and reports it as chosen; only the list, the arrow keys and the wheel choose here.
     disconnect(lineEdit(), QMetaMethod::fromSignal(&QLineEdit::editingFinished), this,
                QMetaMethod());
-    connect(lineEdit(), &QLineEdit::textEdited, this, &OverlayDropDown::changed);
-    connect(this, &QComboBox::activated, this, &OverlayDropDown::clickedItem);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &OverlayDropDown::typed);
+    connect(this, &QComboBox::activated, this, [this] {
+        untypedText_ = text();
+        emit clickedItem();
+    });
+    view()->installEventFilter(this);
     keepTextOverListChanges();
     KeepTextsFromStart(*this);
 }
@@ -31,9 +36,25 @@ int OverlayDropDown::listIndex() const {
     return findText(text());
 }
 
+void OverlayDropDown::setTyping(Typing typing) {
+    typing_ = typing;
+    untypedText_ = text();
+}
+
+void OverlayDropDown::typed() {
+    if (typing_ == Typing::Kept) {
+        emit changed();
+        return;
+    }
+    if (!isVisible()) return;
+    setFocus();
+    setText(untypedText_);
+}
+
 void OverlayDropDown::setListIndex(int index) {
     if (index < -1 || index >= count()) return;
     setCurrentIndex(index);
+    untypedText_ = text();
 }
 
 QString OverlayDropDown::text() const {
@@ -44,6 +65,7 @@ void OverlayDropDown::setText(const QString& text) {
     setCurrentIndex(findText(text));
     setEditText(text);
     ShowFromStart(*this);
+    untypedText_ = text;
 }
 
 void OverlayDropDown::keepTextOverListChanges() {
@@ -53,6 +75,7 @@ void OverlayDropDown::keepTextOverListChanges() {
     const auto remember = [this] { textBeforeListChange_ = text(); };
     const auto restore = [this] {
         if (text() != textBeforeListChange_) setText(textBeforeListChange_);
+        untypedText_ = text();
     };
     connect(items, &QAbstractItemModel::rowsAboutToBeInserted, this, remember);
     connect(items, &QAbstractItemModel::rowsInserted, this, restore);
@@ -71,6 +94,7 @@ void OverlayDropDown::focusInEvent(QFocusEvent* event) {
     QComboBox::focusInEvent(event);
     const Qt::FocusReason reason = event->reason();
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        untypedText_ = text();
         emit gotFocus();
     }
 }
@@ -83,6 +107,16 @@ void OverlayDropDown::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QComboBox::keyPressEvent(event);
+}
+
+// The open popup searches its items as characters are typed; not when typing is put back.
+bool OverlayDropDown::eventFilter(QObject* watched, QEvent* event) {
+    if (typing_ == Typing::PutBack && watched == view() && event->type() == QEvent::KeyPress &&
+        TypesCharacter(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 }  // namespace orvex

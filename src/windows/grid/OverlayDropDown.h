@@ -19,11 +19,22 @@ namespace orvex {
 //   keyboard focus from another widget of the program.
 // * Every key that types a character is reported with keyPressed() before it is handled;
 //   Enter and Return are reported as 13 and end there.
+//
+// What typing does (setTyping()):
+// * Kept (the start): typed text stays in the edit field and is reported with changed().
+// * PutBack: typed, pasted or undone text never stays: the field shows again the last text
+//   that was not typed (set by the program, chosen from the list, or shown when the
+//   drop-down took the focus), and changed() is not raised. The open popup does not jump to
+//   an item that starts with a typed character either.
 class OverlayDropDown : public QComboBox {
     Q_OBJECT
 
   public:
+    enum class Typing { Kept, PutBack };
+
     explicit OverlayDropDown(QWidget* parent = nullptr);
+
+    void setTyping(Typing typing);
 
     int listIndex() const;
     // An index outside -1 .. count() - 1 is ignored; -1 empties the text.
@@ -42,11 +53,15 @@ class OverlayDropDown : public QComboBox {
   protected:
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void keepTextOverListChanges();
+    void typed();
 
+    Typing typing_ = Typing::Kept;
     QString textBeforeListChange_;
+    QString untypedText_;
 };
 
 }  // namespace orvex

@@ -20,6 +20,7 @@
 #include "core/twotone/TwoToneTexts.h"
 #include "windows/editor/ListBox.h"
 #include "windows/editor/TextBox.h"
+#include "windows/grid/CellEditing.h"
 #include "windows/grid/FlexGrid.h"
 #include "windows/grid/OverlayDropDown.h"
 #include "windows/grid/OverlayTextBox.h"
@@ -130,22 +131,16 @@ void frm_2tone::buildControls() {
     MSF_Encode->setRows(kGridRows);
     MSF_Encode->setFormatString(caption(texts::kEncodeGridHeader));
     Text_Encode->setObjectName("Text_Encode");
-    Text_Encode->hide();
-    connect(MSF_Encode, &FlexGrid::clicked, this, &frm_2tone::MSF_Encode_Click);
-    connect(MSF_Encode, &FlexGrid::leaveCell, this, &frm_2tone::MSF_Encode_LeaveCell);
     connect(MSF_Encode, &FlexGrid::doubleClicked, this, &frm_2tone::MSF_Encode_DblClick);
 
     MSF_Decode->setObjectName("MSF_Decode");
     MSF_Decode->setRows(kGridRows);
     MSF_Decode->setFormatString(caption(texts::kDecodeGridHeader));
     Combo_Decode->setObjectName("Combo_Decode");
-    Combo_Decode->hide();
+    // Before the cell editing: the tones of the code left are stored first.
     connect(MSF_Decode, &FlexGrid::clicked, this, &frm_2tone::MSF_Decode_Click);
-    connect(MSF_Decode, &FlexGrid::leaveCell, this, &frm_2tone::MSF_Decode_LeaveCell);
     connect(MSF_Decode, &FlexGrid::doubleClicked, this, &frm_2tone::MSF_Decode_DblClick);
-    connect(Combo_Decode, &OverlayDropDown::changed, this, &frm_2tone::Combo_Decode_Change);
-    connect(Combo_Decode, &OverlayDropDown::gotFocus, this, &frm_2tone::rememberComboText);
-    connect(Combo_Decode, &OverlayDropDown::clickedItem, this, &frm_2tone::rememberComboText);
+    declareColumns();
 
     for (std::size_t i = 0; i < tones_.size(); ++i) {
         auto* box = new TextBox(Frame_Dec_xx);
@@ -309,7 +304,7 @@ void frm_2tone::showDefaults() {
 
 void frm_2tone::TabStrip1_Click(int index) {
     leaveToneBox();
-    MSF_Encode->hideOverlay(Text_Encode);
+    hideCellEditors();
     if (index == kEncodeTab) {
         Frame_encode->show();
         Frame_Decode->hide();
@@ -360,32 +355,49 @@ void frm_2tone::toneBoxLostFocus(TextBox* box) {
 // ---------------------------------------------------------------------------------------
 // The encode grid
 
-void frm_2tone::MSF_Encode_Click() {
-    const int row = MSF_Encode->mouseRow();
-    const int col = MSF_Encode->mouseCol();
-    if (row < 1) return;
-    // A press makes a cell current, but not a code number: a click on one makes it current
-    // here, and so leaves the cell being edited.
-    MSF_Encode->setCurrentCell(row, col);
-    if (col != kFirstFrequencyColumn && col != kSecondFrequencyColumn) return;
-    MSF_Encode->placeOverCurrentCell(Text_Encode);
-    Text_Encode->show();
-    Text_Encode->setFocus();
-    Text_Encode->setText(MSF_Encode->text());
-}
+// Encode tones are typed; a tone out of range is refused, a blank one leaves the cell as it
+// was. Decode cells are chosen from lists that start on a preselected item; a response or
+// an alert without its pair is dropped. A code number leaves the cell being edited.
+void frm_2tone::declareColumns() {
+    const auto warnUser = [this](const Bilingual& title, const Bilingual& message) {
+        warn(title, message);
+    };
+    encodeEditing_ = new CellEditing(*MSF_Encode, Text_Encode, nullptr, warnUser,
+                                     CellEditing::HeadingClick::LeavesCell, this);
+    for (int col : {kFirstFrequencyColumn, kSecondFrequencyColumn})
+        encodeEditing_->setColumn(
+            col, {.commit = [this, col](int row, const QString& text, CellCommitKey) {
+                const ToneEntry entry = AcceptEncodeCellTone(utf8(text));
+                if (entry.result == ToneEntryResult::Accepted)
+                    return CellCommit::store(qt(entry.text));
+                if (entry.result == ToneEntryResult::OutOfRange)
+                    return CellCommit::refuse(texts::kRangeTitle, texts::kRange);
+                return CellCommit::store(MSF_Encode->textMatrix(row, col));
+            }});
 
-// The cell editor's text reaches the cell as the grid's current cell changes.
-void frm_2tone::MSF_Encode_LeaveCell() {
-    const int col = MSF_Encode->col();
-    if (col != kFirstFrequencyColumn && col != kSecondFrequencyColumn) return;
-    const ToneEntry entry = AcceptEncodeCellTone(utf8(Text_Encode->text()));
-    if (entry.result == ToneEntryResult::Accepted) {
-        MSF_Encode->setText(qt(entry.text));
-    } else if (entry.result == ToneEntryResult::OutOfRange) {
-        warn(texts::kRangeTitle, texts::kRange);
+    decodeEditing_ = new CellEditing(*MSF_Decode, nullptr, Combo_Decode, warnUser,
+                                     CellEditing::HeadingClick::LeavesCell, this);
+    for (int col = 1; col <= kLastSlotColumn; ++col) {
+        const DecodeColumn kind = DecodeColumnKind(col);
+        const bool needsPair = kind == DecodeColumn::Response || kind == DecodeColumn::Alert;
+        decodeEditing_->setColumn(
+            col,
+            {.editor = CellColumn::Editor::List,
+             .list =
+                 [this, col](int) {
+                     const DecodeCellList list = DecodeCellItems(col, replyNames());
+                     QStringList items;
+                     for (const std::string& item : list.items)
+                         items << qt(item);
+                     return CellList{items, list.preselected, false};
+                 },
+             .commit =
+                 [this, col, needsPair](int row, const QString& text, CellCommitKey) {
+                     const bool pairEmpty =
+                         MSF_Decode->textMatrix(row, DecodePairColumn(col)).trimmed().isEmpty();
+                     return CellCommit::store(needsPair && pairEmpty ? QString() : text);
+                 }});
     }
-    MSF_Encode->hideOverlay(Text_Encode);
-    Text_Encode->clear();
 }
 
 void frm_2tone::MSF_Encode_DblClick() {
@@ -398,39 +410,12 @@ void frm_2tone::MSF_Encode_DblClick() {
 // ---------------------------------------------------------------------------------------
 // The decode grid
 
+// The code clicked becomes the selected one; its cell opens through the cell editing.
 void frm_2tone::MSF_Decode_Click() {
     const int row = MSF_Decode->mouseRow();
-    const int col = MSF_Decode->mouseCol();
     if (row < 1) return;
     leaveToneBox();
     selectDecodeCode(row - 1);
-    // A press makes a cell current, but not a code number: a click on one makes it current
-    // here, and so leaves the cell being edited.
-    MSF_Decode->setCurrentCell(row, col);
-    if (col < 1) return;
-    Combo_Decode->setText(QString());
-    MSF_Decode->placeOverCurrentCell(Combo_Decode, false);
-    Combo_Decode->show();
-    Combo_Decode->setFocus();
-    Combo_Decode->clear();
-    const DecodeCellList list = DecodeCellItems(col, replyNames());
-    for (const std::string& item : list.items)
-        Combo_Decode->addItem(qt(item));
-    Combo_Decode->setListIndex(list.preselected);
-    // Typing puts back the item the list starts on.
-    rememberComboText();
-}
-
-void frm_2tone::MSF_Decode_LeaveCell() {
-    const int row = MSF_Decode->row();
-    const int col = MSF_Decode->col();
-    if (col < 1 || col > kLastSlotColumn) return;
-    if (Combo_Decode->isVisible()) MSF_Decode->setText(Combo_Decode->text());
-    const DecodeColumn kind = DecodeColumnKind(col);
-    const bool needsPair = kind == DecodeColumn::Response || kind == DecodeColumn::Alert;
-    if (needsPair && MSF_Decode->textMatrix(row, DecodePairColumn(col)).trimmed().isEmpty())
-        MSF_Decode->setText(QString());
-    MSF_Decode->hideOverlay(Combo_Decode);
 }
 
 void frm_2tone::MSF_Decode_DblClick() {
@@ -440,26 +425,14 @@ void frm_2tone::MSF_Decode_DblClick() {
     for (int col = 1; col <= kLastSlotColumn; ++col)
         MSF_Decode->setTextMatrix(row, col, QString());
     // The list over a cell of the row would put its item back as the cell is left.
-    if (MSF_Decode->row() == row) MSF_Decode->hideOverlay(Combo_Decode);
+    if (decodeEditing_->row() == row) decodeEditing_->close();
     toneSets_[static_cast<std::size_t>(row - 1)].fill(0);
     showToneSet(row - 1);
 }
 
-// Typed text never stays: the list shows what it showed before.
-void frm_2tone::Combo_Decode_Change() {
-    if (!Combo_Decode->isVisible()) return;
-    Combo_Decode->setFocus();
-    Combo_Decode->setText(comboText_);
-}
-
-void frm_2tone::rememberComboText() {
-    comboText_ = Combo_Decode->text();
-}
-
 void frm_2tone::hideCellEditors() {
-    MSF_Encode->hideOverlay(Text_Encode);
-    Text_Encode->clear();
-    MSF_Decode->hideOverlay(Combo_Decode);
+    encodeEditing_->close();
+    decodeEditing_->close();
 }
 
 // ---------------------------------------------------------------------------------------

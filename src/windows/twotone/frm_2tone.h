@@ -11,6 +11,7 @@ class QTabBar;
 
 namespace orvex {
 
+class CellEditing;
 class FlexGrid;
 class ListBox;
 class OverlayDropDown;
@@ -52,15 +53,10 @@ class frm_2tone : public EditorWindow {
 
     void TabStrip1_Click(int index);
 
-    void MSF_Encode_Click();
-    void MSF_Encode_LeaveCell();
+    void declareColumns();
     void MSF_Encode_DblClick();
-
     void MSF_Decode_Click();
-    void MSF_Decode_LeaveCell();
     void MSF_Decode_DblClick();
-    void Combo_Decode_Change();
-    void rememberComboText();
 
     void toneBoxLostFocus(TextBox* box);
     // A tone box that has the focus gives it up (to the decode grid) and so has its tone
@@ -95,7 +91,8 @@ class frm_2tone : public EditorWindow {
 
     ToneSets toneSets_{};
     int SelectedDecodeCode = 0;  // 0 to 14, the decode code whose tones the four boxes show
-    QString comboText_;  // what Combo_Decode showed when it got the focus or an item was chosen
+    CellEditing* encodeEditing_ = nullptr;
+    CellEditing* decodeEditing_ = nullptr;
     TwoTonePlan plan_;
 };
 

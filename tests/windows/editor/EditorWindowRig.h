@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "support/GridDriver.h"
 #include "support/LinkRig.h"
 #include "windows/grid/FlexGrid.h"
 #include "windows/shell/AppContext.h"
@@ -62,22 +63,6 @@ struct EditorWindowRig : LinkRig {
     QPointer<Editor> window;
     bool activated = false;
 };
-
-// A mouse click on cell (row, col) of a grid, scrolled into view first; column 0 is the
-// heading of the row.
-inline void ClickCell(FlexGrid* grid, int row, int col) {
-    QTableView* view = grid->view();
-    if (col == 0) {
-        QHeaderView* side = view->verticalHeader();
-        view->scrollTo(view->model()->index(row - 1, 0));
-        const int y = side->sectionViewportPosition(row - 1) + side->sectionSize(row - 1) / 2;
-        QTest::mouseClick(side->viewport(), Qt::LeftButton, {}, QPoint(side->width() / 2, y));
-        return;
-    }
-    const QModelIndex index = view->model()->index(row - 1, col - 1);
-    view->scrollTo(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-}
 
 // The visible file dialog named `name`, if any.
 inline QWidget* VisibleDialog(const char* name) {

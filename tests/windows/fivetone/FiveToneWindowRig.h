@@ -30,33 +30,8 @@ struct FiveToneWindowRig : EditorWindowRig<frm_5tone> {
     OverlayDropDown* dropDown(const char* name) const { return control<OverlayDropDown>(name); }
     QCheckBox* check(const QString& name) const { return control<QCheckBox>(name); }
 
-    // Where the mouse lands on a cell: the cells' viewport, or a header for row 0 and
-    // column 0.
-    static std::pair<QWidget*, QPoint> spot(FlexGrid* grid, int row, int col) {
-        QTableView* view = grid->view();
-        if (col == 0) {
-            QHeaderView* side = view->verticalHeader();
-            const int y = side->sectionViewportPosition(row - 1) + side->sectionSize(row - 1) / 2;
-            return {side->viewport(), QPoint(side->width() / 2, y)};
-        }
-        if (row == 0) {
-            QHeaderView* top = view->horizontalHeader();
-            const int x = top->sectionViewportPosition(col - 1) + top->sectionSize(col - 1) / 2;
-            return {top->viewport(), QPoint(x, top->height() / 2)};
-        }
-        const QModelIndex index = view->model()->index(row - 1, col - 1);
-        view->scrollTo(index);
-        return {view->viewport(), view->visualRect(index).center()};
-    }
-    void click(FlexGrid* grid, int row, int col) {
-        const auto [widget, position] = spot(grid, row, col);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, position);
-    }
-    void doubleClick(FlexGrid* grid, int row, int col) {
-        const auto [widget, position] = spot(grid, row, col);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, position);
-        QTest::mouseDClick(widget, Qt::LeftButton, {}, position);
-    }
+    static void click(FlexGrid* grid, int row, int col) { ClickCell(grid, row, col); }
+    static void doubleClick(FlexGrid* grid, int row, int col) { DoubleClickCell(grid, row, col); }
     void showTab(int index) { tabs()->setCurrentIndex(index); }
 
     // Opens the code box on a cell and types `text` over what it holds.

@@ -6,44 +6,15 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "support/GridDriver.h"
 #include "windows/grid/FlexGrid.h"
 #include "windows/grid/OverlayDropDown.h"
 #include "windows/grid/OverlayTextBox.h"
 
 using namespace orvex;
+using namespace orvex::test;
 
 namespace {
-
-// Where a mouse lands on a grid cell: the view's viewport for the cells, a header viewport
-// for the heading row and column, the corner button for cell (0, 0).
-struct MouseSpot {
-    QWidget* widget;
-    QPoint position;
-};
-
-MouseSpot SpotOf(const FlexGrid& grid, int row, int col) {
-    QTableView* view = grid.view();
-    QHeaderView* top = view->horizontalHeader();
-    QHeaderView* side = view->verticalHeader();
-    if (row == 0 && col == 0) {
-        auto* corner = view->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
-        return {corner, corner->rect().center()};
-    }
-    if (row == 0) {
-        const int x = top->sectionViewportPosition(col - 1) + top->sectionSize(col - 1) / 2;
-        return {top->viewport(), QPoint(x, top->height() / 2)};
-    }
-    if (col == 0) {
-        const int y = side->sectionViewportPosition(row - 1) + side->sectionSize(row - 1) / 2;
-        return {side->viewport(), QPoint(side->width() / 2, y)};
-    }
-    return {view->viewport(), view->visualRect(view->model()->index(row - 1, col - 1)).center()};
-}
-
-void ClickCell(const FlexGrid& grid, int row, int col) {
-    const MouseSpot spot = SpotOf(grid, row, col);
-    QTest::mouseClick(spot.widget, Qt::LeftButton, {}, spot.position);
-}
 
 QPoint CurrentCell(const FlexGrid& grid) {
     return {grid.row(), grid.col()};
@@ -116,7 +87,7 @@ class FlexGridEventsTest : public QObject {
         });
         QSignalSpy doubleClicks(grid, &FlexGrid::doubleClicked);
 
-        ClickCell(*grid, row, col);
+        ClickCell(grid, row, col);
 
         QCOMPARE(atClick, QList<QPoint>{QPoint(row, col)});
         QCOMPARE(currentAtClick, QList<QPoint>{current});
@@ -142,7 +113,7 @@ class FlexGridEventsTest : public QObject {
             atDoubleClick.append({grid->mouseRow(), grid->mouseCol()});
         });
         QSignalSpy clicks(grid, &FlexGrid::clicked);
-        const MouseSpot spot = SpotOf(*grid, row, col);
+        const CellSpot spot = CellSpotOf(grid, row, col);
 
         // A double click as the system delivers it: press, release, double click, release.
         QTest::mouseClick(spot.widget, Qt::LeftButton, {}, spot.position);
@@ -186,17 +157,17 @@ class FlexGridEventsTest : public QObject {
         connect(grid, &FlexGrid::rowHeadingDragged, grid, [&] { dragged << grid->mouseRow(); });
         QSignalSpy clicks(grid, &FlexGrid::clicked);
         QSignalSpy leaves(grid, &FlexGrid::leaveCell);
-        const MouseSpot from = SpotOf(*grid, 2, 0);
+        const CellSpot from = CellSpotOf(grid, 2, 0);
 
         QTest::mousePress(from.widget, Qt::LeftButton, {}, from.position);
         for (int row : {2, 3, 3, 5, 4})
-            QTest::mouseMove(from.widget, SpotOf(*grid, row, 0).position);
+            QTest::mouseMove(from.widget, CellSpotOf(grid, row, 0).position);
         QTest::mouseMove(from.widget, QPoint(from.position.x(), -5));  // above the headings
-        QTest::mouseRelease(from.widget, Qt::LeftButton, {}, SpotOf(*grid, 4, 0).position);
+        QTest::mouseRelease(from.widget, Qt::LeftButton, {}, CellSpotOf(grid, 4, 0).position);
         // The next press starts from its own row.
-        QTest::mousePress(from.widget, Qt::LeftButton, {}, SpotOf(*grid, 6, 0).position);
-        QTest::mouseMove(from.widget, SpotOf(*grid, 7, 0).position);
-        QTest::mouseRelease(from.widget, Qt::LeftButton, {}, SpotOf(*grid, 7, 0).position);
+        QTest::mousePress(from.widget, Qt::LeftButton, {}, CellSpotOf(grid, 6, 0).position);
+        QTest::mouseMove(from.widget, CellSpotOf(grid, 7, 0).position);
+        QTest::mouseRelease(from.widget, Qt::LeftButton, {}, CellSpotOf(grid, 7, 0).position);
 
         QCOMPARE(pressed, QList<int>({2, 6}));
         QCOMPARE(dragged, QList<int>({3, 5, 4, 7}));
@@ -221,7 +192,7 @@ class FlexGridEventsTest : public QObject {
         FlexGrid* grid = window.grid;
         QSignalSpy pressed(grid, &FlexGrid::rowHeadingPressed);
         QSignalSpy dragged(grid, &FlexGrid::rowHeadingDragged);
-        const MouseSpot spot = SpotOf(*grid, row, col);
+        const CellSpot spot = CellSpotOf(grid, row, col);
         QTest::mousePress(spot.widget, Qt::LeftButton, {}, spot.position);
         QTest::mouseMove(spot.widget, spot.position + QPoint(0, 40));
         QTest::mouseRelease(spot.widget, Qt::LeftButton, {}, spot.position);
@@ -292,7 +263,7 @@ class FlexGridEventsTest : public QObject {
         connect(grid, &FlexGrid::leaveCell, grid, [&] { order << "leaveCell"; });
         connect(grid, &FlexGrid::clicked, grid, [&] { order << "clicked"; });
 
-        ClickCell(*grid, 4, 3);
+        ClickCell(grid, 4, 3);
 
         QCOMPARE(leaves.seen, QList<QPoint>{QPoint(2, 2)});
         QCOMPARE(order, (QStringList{"leaveCell", "clicked"}));
@@ -352,7 +323,7 @@ class FlexGridEventsTest : public QObject {
         const QStringList words = action.split(' ');
         if (words[0] == "set") grid->setCurrentCell(words[1].toInt(), words[2].toInt());
         if (words[0] == "row") grid->setRow(words[1].toInt());
-        if (words[0] == "click") ClickCell(*grid, words[1].toInt(), words[2].toInt());
+        if (words[0] == "click") ClickCell(grid, words[1].toInt(), words[2].toInt());
         if (action == "key right") QTest::keyClick(grid->view(), Qt::Key_Right);
         if (action == "key down") QTest::keyClick(grid->view(), Qt::Key_Down);
         if (action == "key up") QTest::keyClick(grid->view(), Qt::Key_Up);
@@ -428,15 +399,15 @@ class FlexGridEventsTest : public QObject {
         if (action == "same") grid->setCurrentCell(1, 2);
         if (action == "heading") grid->setCurrentCell(0, 2);
         if (action == "beyond") grid->setRow(30);
-        if (action == "click current") ClickCell(*grid, 1, 2);
-        if (action == "click heading row") ClickCell(*grid, 0, 3);
-        if (action == "click heading column") ClickCell(*grid, 4, 0);
-        if (action == "click corner") ClickCell(*grid, 0, 0);
+        if (action == "click current") ClickCell(grid, 1, 2);
+        if (action == "click heading row") ClickCell(grid, 0, 3);
+        if (action == "click heading column") ClickCell(grid, 4, 0);
+        if (action == "click corner") ClickCell(grid, 0, 0);
         if (action == "key up") QTest::keyClick(grid->view(), Qt::Key_Up);
         if (action == "key letter") QTest::keyClick(grid->view(), Qt::Key_A);
         if (action == "key tab") QTest::keyClick(grid->view(), Qt::Key_Tab);
         if (action == "heading again") grid->setCurrentCell(1, 0);
-        if (action == "click another heading") ClickCell(*grid, 4, 0);
+        if (action == "click another heading") ClickCell(grid, 4, 0);
         if (action == "key left") QTest::keyClick(grid->view(), Qt::Key_Left);
 
         QCOMPARE(leaves.seen, QList<QPoint>{});
@@ -485,7 +456,7 @@ class FlexGridEventsTest : public QObject {
         QSignalSpy scrolls(grid, &FlexGrid::scrolled);
 
         grid->setCurrentCell(2, 2);
-        ClickCell(*grid, 1, 1);
+        ClickCell(grid, 1, 1);
 
         QCOMPARE(scrolls.count(), 0);
     }
@@ -577,7 +548,7 @@ class FlexGridEventsTest : public QObject {
         QWidget::setTabOrder(editor, window.elsewhere);
         QVERIFY(window.showActive());
         grid->setCurrentCell(2, 1);
-        ClickCell(*grid, 2, 1);
+        ClickCell(grid, 2, 1);
         grid->placeOverCurrentCell(editor, !dropDown);
         editor->show();
         editor->setFocus();
@@ -631,7 +602,7 @@ class FlexGridEventsTest : public QObject {
         connect(grid, &FlexGrid::leaveCell, grid, [&] { grid->hideOverlay(textBox); });
         LeaveRecorder leaves(grid);
 
-        ClickCell(*grid, 3, 2);
+        ClickCell(grid, 3, 2);
 
         QCOMPARE(leaves.seen, QList<QPoint>{QPoint(1, 1)});
         QCOMPARE(CurrentCell(*grid), QPoint(3, 2));

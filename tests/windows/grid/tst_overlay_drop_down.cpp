@@ -152,6 +152,66 @@ class OverlayDropDownTest : public QObject {
         QCOMPARE(changes.count(), 3);
     }
 
+    // With typing put back, the field shows again the last text that was not typed: the one
+    // set, or the item chosen with the arrow keys after it.
+    void typingPutBack_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("downKeys");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("item set") << "EOT" << 0 << "ab"
+                                  << "EOT";
+        QTest::newRow("text that is no item") << "7" << 0 << "x"
+                                              << "7";
+        QTest::newRow("empty") << "" << 0 << "BOT"
+                               << "";
+        QTest::newRow("item chosen after") << "OFF" << 2 << "zz"
+                                           << "EOT";
+    }
+
+    void typingPutBack() {
+        QFETCH(QString, start);
+        QFETCH(int, downKeys);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        DropDownWindow window;
+        QVERIFY(window.showActive());
+        OverlayDropDown* dropDown = window.dropDown;
+        dropDown->setTyping(OverlayDropDown::Typing::PutBack);
+        dropDown->setText(start);
+        dropDown->setFocus();
+        for (int i = 0; i < downKeys; ++i)
+            QTest::keyClick(dropDown, Qt::Key_Down);
+        UserSignals user(dropDown);
+
+        QTest::keyClicks(dropDown, typed);
+        QTest::keyClick(dropDown, Qt::Key_Delete);
+
+        QCOMPARE(dropDown->text(), shown);
+        QCOMPARE(dropDown->lineEdit()->text(), shown);
+        QCOMPARE(user.changed.count(), 0);
+        QCOMPARE(user.clickedItem.count(), 0);
+    }
+
+    void typingPutBackAlsoInTheOpenPopup() {
+        DropDownWindow window;
+        QVERIFY(window.showActive());
+        OverlayDropDown* dropDown = window.dropDown;
+        dropDown->setTyping(OverlayDropDown::Typing::PutBack);
+        dropDown->setText("OFF");
+        dropDown->setFocus();
+        dropDown->showPopup();
+        QAbstractItemView* list = dropDown->view();
+        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        const int before = list->currentIndex().row();
+
+        QTest::keyClick(list, Qt::Key_B);  // would jump to "BOT"
+
+        QCOMPARE(list->currentIndex().row(), before);
+        dropDown->hidePopup();
+        QCOMPARE(dropDown->text(), QString("OFF"));
+    }
+
     void choosingWithTheArrowKeysRaisesClickedItem_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("listIndex");

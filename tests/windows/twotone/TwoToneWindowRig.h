@@ -46,34 +46,8 @@ struct TwoToneWindowRig : EditorWindowRig<frm_2tone> {
     QString label() const { return control<QLabel>("Label_tr_count")->text(); }
     QProgressBar* bar() const { return control<QProgressBar>("ProgressBar1"); }
 
-    // Where the mouse lands on a cell: a header for column 0, the cells otherwise.
-    static std::pair<QWidget*, QPoint> spot(FlexGrid* grid, int row, int col) {
-        QTableView* view = grid->view();
-        if (row == 0 && col == 0) {
-            auto* corner = view->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
-            return {corner, corner->rect().center()};
-        }
-        if (col == 0) {
-            QHeaderView* side = view->verticalHeader();
-            const int y = side->sectionViewportPosition(row - 1) + side->sectionSize(row - 1) / 2;
-            return {side->viewport(), QPoint(side->width() / 2, y)};
-        }
-        const QModelIndex index = view->model()->index(row - 1, col - 1);
-        view->scrollTo(index);
-        return {view->viewport(), view->visualRect(index).center()};
-    }
-    static void click(FlexGrid* grid, int row, int col) {
-        const auto [widget, position] = spot(grid, row, col);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, position);
-    }
-    // As the system delivers one: press, release, double click, release.
-    static void doubleClick(FlexGrid* grid, int row, int col) {
-        const auto [widget, position] = spot(grid, row, col);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, position);
-        QTest::mouseDClick(widget, Qt::LeftButton, {}, position);
-        QTest::mouseRelease(widget, Qt::LeftButton, {}, position);
-    }
-
+    static void click(FlexGrid* grid, int row, int col) { ClickCell(grid, row, col); }
+    static void doubleClick(FlexGrid* grid, int row, int col) { DoubleClickCell(grid, row, col); }
     void chooseTab(int index) {
         QTest::mouseClick(tabs(), Qt::LeftButton, {}, tabs()->tabRect(index).center());
     }
