@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "core/dtmf/DtmfBlock.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -652,5 +653,5 @@ class DtmfBlockTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(DtmfBlockTest)
+ORVEX_TEST_APPLESS_MAIN(DtmfBlockTest)
 #include "tst_dtmf_block.moc"

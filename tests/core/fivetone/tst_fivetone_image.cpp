@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/fivetone/FiveToneImage.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -391,5 +392,5 @@ class FiveToneImageTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(FiveToneImageTest)
+ORVEX_TEST_APPLESS_MAIN(FiveToneImageTest)
 #include "tst_fivetone_image.moc"

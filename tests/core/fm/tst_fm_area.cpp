@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/fm/FmArea.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -139,5 +140,5 @@ class FmAreaTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(FmAreaTest)
+ORVEX_TEST_APPLESS_MAIN(FmAreaTest)
 #include "tst_fm_area.moc"

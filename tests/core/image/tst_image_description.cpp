@@ -6,6 +6,7 @@
 #include "ImageFixtures.h"
 #include "core/image/ImageDescription.h"
 #include "core/image/ImageShow.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -315,5 +316,5 @@ class ImageDescriptionTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(ImageDescriptionTest)
+ORVEX_TEST_APPLESS_MAIN(ImageDescriptionTest)
 #include "tst_image_description.moc"

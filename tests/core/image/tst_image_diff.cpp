@@ -2,6 +2,7 @@
 
 #include "ImageFixtures.h"
 #include "core/image/ImageDiff.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -240,5 +241,5 @@ class ImageDiffTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(ImageDiffTest)
+ORVEX_TEST_APPLESS_MAIN(ImageDiffTest)
 #include "tst_image_diff.moc"

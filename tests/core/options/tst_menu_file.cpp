@@ -3,6 +3,7 @@
 #include "StartupOffsets.h"
 #include "core/options/MenuFile.h"
 #include "core/options/OptionLists.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -225,5 +226,5 @@ class MenuFileTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(MenuFileTest)
+ORVEX_TEST_APPLESS_MAIN(MenuFileTest)
 #include "tst_menu_file.moc"

@@ -3,6 +3,7 @@
 #include "StartupOffsets.h"
 #include "core/options/OptionImage.h"
 #include "core/options/OptionLists.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -311,5 +312,5 @@ class OptionImageTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(OptionImageTest)
+ORVEX_TEST_APPLESS_MAIN(OptionImageTest)
 #include "tst_option_image.moc"

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "core/options/OptionLists.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -205,5 +206,5 @@ class OptionListsTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(OptionListsTest)
+ORVEX_TEST_APPLESS_MAIN(OptionListsTest)
 #include "tst_option_lists.moc"

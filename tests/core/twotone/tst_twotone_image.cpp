@@ -6,6 +6,7 @@
 
 #include "core/shell/StartupTables.h"
 #include "core/twotone/TwoToneImage.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -554,5 +555,5 @@ class TwoToneImageTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(TwoToneImageTest)
+ORVEX_TEST_APPLESS_MAIN(TwoToneImageTest)
 #include "tst_twotone_image.moc"

@@ -4,6 +4,7 @@
 
 #include "ChannelWindowRig.h"
 #include "core/channels/ChannelRecord.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -229,5 +230,5 @@ class ChannelTransfersTest : public QObject {
     }
 };
 
-QTEST_MAIN(ChannelTransfersTest)
+ORVEX_TEST_MAIN(ChannelTransfersTest)
 #include "tst_channel_transfers.moc"

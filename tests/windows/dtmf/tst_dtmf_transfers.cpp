@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "DtmfWindowRig.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -177,5 +178,5 @@ class DtmfTransfersTest : public QObject {
     }
 };
 
-QTEST_MAIN(DtmfTransfersTest)
+ORVEX_TEST_MAIN(DtmfTransfersTest)
 #include "tst_dtmf_transfers.moc"

@@ -9,6 +9,7 @@
 #include "core/link/LinkTexts.h"
 #include "core/options/OptionTexts.h"
 #include "support/QtText.h"
+#include "support/TestMain.h"
 #include "windows/channels/frm_chann.h"
 #include "windows/dtmf/frm_dtmf.h"
 #include "windows/editor/EditorWindowRig.h"
@@ -142,5 +143,5 @@ class EditorNoAnswerTest : public QObject {
     }
 };
 
-QTEST_MAIN(EditorNoAnswerTest)
+ORVEX_TEST_MAIN(EditorNoAnswerTest)
 #include "tst_editor_no_answer.moc"

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "support/TestMain.h"
 #include "windows/grid/FlexGrid.h"
 #include "windows/grid/OverlayDropDown.h"
 #include "windows/grid/OverlayTextBox.h"
@@ -658,5 +659,5 @@ class FlexGridEventsTest : public QObject {
     }
 };
 
-QTEST_MAIN(FlexGridEventsTest)
+ORVEX_TEST_MAIN(FlexGridEventsTest)
 #include "tst_flex_grid_events.moc"

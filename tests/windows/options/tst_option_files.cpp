@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "OptionWindowRig.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -190,5 +191,5 @@ class OptionFilesTest : public QObject {
     }
 };
 
-QTEST_MAIN(OptionFilesTest)
+ORVEX_TEST_MAIN(OptionFilesTest)
 #include "tst_option_files.moc"

@@ -6,6 +6,7 @@
 
 #include "OptionWindowRig.h"
 #include "core/options/OptionTexts.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -322,5 +323,5 @@ class OptionFormTest : public QObject {
     }
 };
 
-QTEST_MAIN(OptionFormTest)
+ORVEX_TEST_MAIN(OptionFormTest)
 #include "tst_option_form.moc"

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "OptionWindowRig.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -171,5 +172,5 @@ class OptionTransfersTest : public QObject {
     }
 };
 
-QTEST_MAIN(OptionTransfersTest)
+ORVEX_TEST_MAIN(OptionTransfersTest)
 #include "tst_option_transfers.moc"
