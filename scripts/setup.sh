@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake ninja-build
+    g++ cmake ninja-build lld
     qt6-base-dev qt6-serialport-dev libqt6test6 libgl-dev
     fonts-noto-cjk
     xvfb xauth

@@ -11,5 +11,5 @@ transfers=${1:-20000}
 seed=${2:-1}
 
 cmake --preset default >/dev/null
-cmake --build --preset default --target tst_transfer_soak -j "$(nproc 2>/dev/null || echo 2)"
-ORVEX_SOAK_TRANSFERS=$transfers ORVEX_SOAK_SEED=$seed build/tests/core/soak/tst_transfer_soak
+cmake --build --preset default --target core_tests -j "$(nproc 2>/dev/null || echo 2)"
+ORVEX_SOAK_TRANSFERS=$transfers ORVEX_SOAK_SEED=$seed build/tests/core_tests tst_transfer_soak

@@ -2,6 +2,7 @@
 
 #include "ProgramVersion.h"
 #include "app/CommandLine.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -92,5 +93,5 @@ class CommandLineTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(CommandLineTest)
+ORVEX_TEST_APPLESS_MAIN(CommandLineTest)
 #include "tst_command_line.moc"

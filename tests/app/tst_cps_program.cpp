@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "ProgramVersion.h"
+#include "support/TestMain.h"
 
 // orvex-cps as a user starts it from a terminal: the options that only print are answered
 // before the window system is reached, so they work without a display.
@@ -45,5 +46,5 @@ class CpsProgramTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(CpsProgramTest)
+ORVEX_TEST_GUILESS_MAIN(CpsProgramTest)
 #include "tst_cps_program.moc"

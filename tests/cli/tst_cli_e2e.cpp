@@ -12,6 +12,7 @@
 #include "core/image/RadioImage.h"
 #include "e2e/PtyLink.h"
 #include "platform/sim/PtyRadioHost.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -416,5 +417,5 @@ class CliEndToEndTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(CliEndToEndTest)
+ORVEX_TEST_GUILESS_MAIN(CliEndToEndTest)
 #include "tst_cli_e2e.moc"

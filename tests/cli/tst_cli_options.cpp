@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "cli/CliOptions.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -120,5 +121,5 @@ class CliOptionsTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(CliOptionsTest)
+ORVEX_TEST_APPLESS_MAIN(CliOptionsTest)
 #include "tst_cli_options.moc"

@@ -3,6 +3,7 @@
 #include "PtyLink.h"
 #include "core/link/IdentificationPlan.h"
 #include "core/link/PlainBlockPlan.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -170,5 +171,5 @@ class LinkContractTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(LinkContractTest)
+ORVEX_TEST_GUILESS_MAIN(LinkContractTest)
 #include "tst_link_contract.moc"

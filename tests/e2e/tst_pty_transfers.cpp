@@ -7,6 +7,7 @@
 #include "core/channels/ChannelPlan.h"
 #include "core/link/IdentificationPlan.h"
 #include "core/options/OptionPlan.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -298,5 +299,5 @@ class PtyTransfersTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(PtyTransfersTest)
+ORVEX_TEST_GUILESS_MAIN(PtyTransfersTest)
 #include "tst_pty_transfers.moc"

@@ -12,6 +12,7 @@
 
 #include "SerialExchange.h"
 #include "platform/sim/PtyRadioHost.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -152,5 +153,5 @@ class PtyRadioHostTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(PtyRadioHostTest)
+ORVEX_TEST_GUILESS_MAIN(PtyRadioHostTest)
 #include "tst_pty_radio_host.moc"

@@ -3,6 +3,7 @@
 #include <QProcess>
 
 #include "SerialExchange.h"
+#include "support/TestMain.h"
 
 using namespace orvex::test;
 
@@ -80,5 +81,5 @@ class RadioSimToolTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(RadioSimToolTest)
+ORVEX_TEST_GUILESS_MAIN(RadioSimToolTest)
 #include "tst_radio_sim_tool.moc"

@@ -2,6 +2,7 @@
 
 #include "core/channels/ChannelBandCheck.h"
 #include "support/QtText.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using orvex::test::Q;
@@ -118,5 +119,5 @@ class ChannelBandCheckTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(ChannelBandCheckTest)
+ORVEX_TEST_APPLESS_MAIN(ChannelBandCheckTest)
 #include "tst_channel_band_check.moc"

@@ -4,6 +4,7 @@
 #include "core/channels/ChannelColumns.h"
 #include "core/channels/ChannelTexts.h"
 #include "support/QtText.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using orvex::test::Q;
@@ -190,5 +191,5 @@ class ChannelCellEntryTest : public QObject {
     }
 };
 
-QTEST_MAIN(ChannelCellEntryTest)
+ORVEX_TEST_MAIN(ChannelCellEntryTest)
 #include "tst_channel_cell_entry.moc"

@@ -4,6 +4,7 @@
 #include "core/channels/CsvText.h"
 #include "core/codec/NumberText.h"
 #include "support/QtText.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using orvex::test::Q;
@@ -291,5 +292,5 @@ class ChannelCsvTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(ChannelCsvTest)
+ORVEX_TEST_APPLESS_MAIN(ChannelCsvTest)
 #include "tst_channel_csv.moc"

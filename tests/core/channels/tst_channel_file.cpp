@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/channels/ChannelFile.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -388,5 +389,5 @@ class ChannelFileTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(ChannelFileTest)
+ORVEX_TEST_APPLESS_MAIN(ChannelFileTest)
 #include "tst_channel_file.moc"

@@ -2,6 +2,7 @@
 
 #include "core/channels/ChannelGridEdits.h"
 #include "support/QtText.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using orvex::test::Q;
@@ -253,5 +254,5 @@ class ChannelGridEditsTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(ChannelGridEditsTest)
+ORVEX_TEST_APPLESS_MAIN(ChannelGridEditsTest)
 #include "tst_channel_grid_edits.moc"

@@ -4,6 +4,7 @@
 #include "core/channels/ChannelRecord.h"
 #include "support/LinkRig.h"
 #include "support/ScriptedPort.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -275,5 +276,5 @@ class ChannelPlanTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(ChannelPlanTest)
+ORVEX_TEST_APPLESS_MAIN(ChannelPlanTest)
 #include "tst_channel_plan.moc"

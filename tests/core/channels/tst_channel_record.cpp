@@ -3,6 +3,7 @@
 #include "core/channels/ChannelRecord.h"
 #include "core/codec/NumberText.h"
 #include "core/codec/ToneTable.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -429,5 +430,5 @@ class ChannelRecordTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(ChannelRecordTest)
+ORVEX_TEST_APPLESS_MAIN(ChannelRecordTest)
 #include "tst_channel_record.moc"

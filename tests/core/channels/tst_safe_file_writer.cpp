@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "platform/files/SafeFileWriter.h"
+#include "support/TestMain.h"
 
 #ifdef Q_OS_LINUX
 #include <sys/mount.h>
@@ -197,5 +198,5 @@ class SafeFileWriterTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(SafeFileWriterTest)
+ORVEX_TEST_APPLESS_MAIN(SafeFileWriterTest)
 #include "tst_safe_file_writer.moc"

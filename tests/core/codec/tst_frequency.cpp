@@ -3,6 +3,7 @@
 #include <random>
 
 #include "core/codec/Frequency.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -163,5 +164,5 @@ class FrequencyTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(FrequencyTest)
+ORVEX_TEST_APPLESS_MAIN(FrequencyTest)
 #include "tst_frequency.moc"

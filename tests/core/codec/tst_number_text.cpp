@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "core/codec/NumberText.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -85,5 +86,5 @@ class NumberTextTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(NumberTextTest)
+ORVEX_TEST_APPLESS_MAIN(NumberTextTest)
 #include "tst_number_text.moc"

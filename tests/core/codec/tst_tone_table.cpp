@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "core/codec/ToneTable.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -117,5 +118,5 @@ class ToneTableTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(ToneTableTest)
+ORVEX_TEST_APPLESS_MAIN(ToneTableTest)
 #include "tst_tone_table.moc"

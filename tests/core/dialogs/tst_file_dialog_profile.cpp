@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "core/dialogs/FileDialogProfile.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -114,5 +115,5 @@ class FileDialogProfileTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(FileDialogProfileTest)
+ORVEX_TEST_APPLESS_MAIN(FileDialogProfileTest)
 #include "tst_file_dialog_profile.moc"

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "core/dialogs/FileNameRule.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -126,5 +127,5 @@ class FileNameRuleTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(FileNameRuleTest)
+ORVEX_TEST_APPLESS_MAIN(FileNameRuleTest)
 #include "tst_file_name_rule.moc"

@@ -8,6 +8,7 @@
 
 #include "core/dtmf/DtmfDefaults.h"
 #include "core/dtmf/DtmfImage.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -653,5 +654,5 @@ class DtmfBlockTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(DtmfBlockTest)
+ORVEX_TEST_APPLESS_MAIN(DtmfBlockTest)
 #include "tst_dtmf_block.moc"

@@ -4,6 +4,7 @@
 
 #include "core/dtmf/DtmfImage.h"
 #include "core/dtmf/TextCharacters.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -147,5 +148,5 @@ class DtmfCharactersTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(DtmfCharactersTest)
+ORVEX_TEST_APPLESS_MAIN(DtmfCharactersTest)
 #include "tst_dtmf_characters.moc"

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "core/dtmf/DtmfCodeCheck.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -91,5 +92,5 @@ class DtmfCodeCheckTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(DtmfCodeCheckTest)
+ORVEX_TEST_APPLESS_MAIN(DtmfCodeCheckTest)
 #include "tst_dtmf_code_check.moc"

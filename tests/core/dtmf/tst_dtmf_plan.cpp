@@ -2,6 +2,7 @@
 
 #include "core/dtmf/DtmfPlan.h"
 #include "support/LinkRig.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -73,5 +74,5 @@ class DtmfPlanTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(DtmfPlanTest)
+ORVEX_TEST_APPLESS_MAIN(DtmfPlanTest)
 #include "tst_dtmf_plan.moc"

@@ -6,6 +6,7 @@
 
 #include "core/dtmf/DtmfImage.h"
 #include "core/dtmf/DtmfTexts.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -172,5 +173,5 @@ class DtmfTextsTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(DtmfTextsTest)
+ORVEX_TEST_APPLESS_MAIN(DtmfTextsTest)
 #include "tst_dtmf_texts.moc"

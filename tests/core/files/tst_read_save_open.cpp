@@ -10,6 +10,7 @@
 #include "core/wholeradio/RadioSession.h"
 #include "support/RadioLikeMemory.h"
 #include "support/ReadSaveOpen.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -142,5 +143,5 @@ class ReadSaveOpenTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(ReadSaveOpenTest)
+ORVEX_TEST_APPLESS_MAIN(ReadSaveOpenTest)
 #include "tst_read_save_open.moc"

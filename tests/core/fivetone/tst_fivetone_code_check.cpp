@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/fivetone/FiveToneCodeCheck.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -75,5 +76,5 @@ class FiveToneCodeCheckTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(FiveToneCodeCheckTest)
+ORVEX_TEST_APPLESS_MAIN(FiveToneCodeCheckTest)
 #include "tst_fivetone_code_check.moc"

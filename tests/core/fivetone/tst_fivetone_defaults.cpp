@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "core/fivetone/FiveToneDefaults.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -115,5 +116,5 @@ class FiveToneDefaultsTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(FiveToneDefaultsTest)
+ORVEX_TEST_APPLESS_MAIN(FiveToneDefaultsTest)
 #include "tst_fivetone_defaults.moc"

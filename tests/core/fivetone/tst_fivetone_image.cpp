@@ -5,6 +5,7 @@
 
 #include "core/fivetone/FiveToneColumns.h"
 #include "core/fivetone/FiveToneImage.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -478,5 +479,5 @@ class FiveToneImageTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(FiveToneImageTest)
+ORVEX_TEST_APPLESS_MAIN(FiveToneImageTest)
 #include "tst_fivetone_image.moc"

@@ -4,6 +4,7 @@
 
 #include "core/fivetone/FiveTonePlan.h"
 #include "support/LinkRig.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -190,5 +191,5 @@ class FiveTonePlanTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(FiveTonePlanTest)
+ORVEX_TEST_APPLESS_MAIN(FiveTonePlanTest)
 #include "tst_fivetone_plan.moc"

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "core/fivetone/FiveToneStandards.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -164,5 +165,5 @@ class FiveToneStandardsTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(FiveToneStandardsTest)
+ORVEX_TEST_APPLESS_MAIN(FiveToneStandardsTest)
 #include "tst_fivetone_standards.moc"

@@ -6,6 +6,7 @@
 
 #include "core/fm/FmDefaults.h"
 #include "core/fm/FmImage.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -204,5 +205,5 @@ class FmAreaTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(FmAreaTest)
+ORVEX_TEST_APPLESS_MAIN(FmAreaTest)
 #include "tst_fm_area.moc"

@@ -2,6 +2,7 @@
 
 #include "core/fm/FmBandBoxCheck.h"
 #include "core/fm/FmTexts.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -81,5 +82,5 @@ class FmBandBoxCheckTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(FmBandBoxCheckTest)
+ORVEX_TEST_APPLESS_MAIN(FmBandBoxCheckTest)
 #include "tst_fm_band_box_check.moc"

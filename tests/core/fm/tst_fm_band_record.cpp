@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "core/fm/FmBandRecord.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -102,5 +103,5 @@ class FmBandRecordTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(FmBandRecordTest)
+ORVEX_TEST_APPLESS_MAIN(FmBandRecordTest)
 #include "tst_fm_band_record.moc"

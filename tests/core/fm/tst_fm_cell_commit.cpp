@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "core/fm/FmCellCommit.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -72,5 +73,5 @@ class FmCellCommitTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(FmCellCommitTest)
+ORVEX_TEST_APPLESS_MAIN(FmCellCommitTest)
 #include "tst_fm_cell_commit.moc"

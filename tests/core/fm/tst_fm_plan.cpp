@@ -3,6 +3,7 @@
 #include "core/fm/FmDefaults.h"
 #include "core/fm/FmPlan.h"
 #include "support/LinkRig.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -119,5 +120,5 @@ class FmPlanTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(FmPlanTest)
+ORVEX_TEST_APPLESS_MAIN(FmPlanTest)
 #include "tst_fm_plan.moc"

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "core/fm/FmPreset.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -172,5 +173,5 @@ class FmPresetTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(FmPresetTest)
+ORVEX_TEST_APPLESS_MAIN(FmPresetTest)
 #include "tst_fm_preset.moc"

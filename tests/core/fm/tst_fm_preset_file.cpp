@@ -3,6 +3,7 @@
 #include "core/channels/ChannelFile.h"
 #include "core/fm/FmDefaults.h"
 #include "core/fm/FmPresetFile.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -237,5 +238,5 @@ class FmPresetFileTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(FmPresetFileTest)
+ORVEX_TEST_APPLESS_MAIN(FmPresetFileTest)
 #include "tst_fm_preset_file.moc"

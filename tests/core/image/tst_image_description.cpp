@@ -7,6 +7,7 @@
 #include "core/dtmf/DtmfDefaults.h"
 #include "core/image/ImageDescription.h"
 #include "core/image/ImageShow.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -316,5 +317,5 @@ class ImageDescriptionTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(ImageDescriptionTest)
+ORVEX_TEST_APPLESS_MAIN(ImageDescriptionTest)
 #include "tst_image_description.moc"

@@ -3,6 +3,7 @@
 #include "ImageFixtures.h"
 #include "core/dtmf/DtmfDefaults.h"
 #include "core/image/ImageDiff.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -241,5 +242,5 @@ class ImageDiffTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(ImageDiffTest)
+ORVEX_TEST_APPLESS_MAIN(ImageDiffTest)
 #include "tst_image_diff.moc"

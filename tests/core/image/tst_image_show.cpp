@@ -3,6 +3,7 @@
 #include "ImageFixtures.h"
 #include "core/dtmf/DtmfDefaults.h"
 #include "core/image/ImageShow.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -134,5 +135,5 @@ class ImageShowTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(ImageShowTest)
+ORVEX_TEST_APPLESS_MAIN(ImageShowTest)
 #include "tst_image_show.moc"

@@ -5,6 +5,7 @@
 #include "core/image/RadioArea.h"
 #include "core/sim/SimulatedRadio.h"
 #include "core/sim/VirtualClock.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -130,5 +131,5 @@ class RadioAreaTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(RadioAreaTest)
+ORVEX_TEST_APPLESS_MAIN(RadioAreaTest)
 #include "tst_radio_area.moc"

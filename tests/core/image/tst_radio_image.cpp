@@ -6,6 +6,7 @@
 #include "core/image/RadioImage.h"
 #include "core/sim/SimulatedRadio.h"
 #include "core/sim/VirtualClock.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -533,5 +534,5 @@ class RadioImageTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(RadioImageTest)
+ORVEX_TEST_APPLESS_MAIN(RadioImageTest)
 #include "tst_radio_image.moc"

@@ -4,6 +4,7 @@
 #include "core/sim/SimulatedPorts.h"
 #include "support/RecordingPrompt.h"
 #include "support/ScriptedPort.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using orvex::test::RecordingPrompt;
@@ -111,5 +112,5 @@ class CommPortTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(CommPortTest)
+ORVEX_TEST_APPLESS_MAIN(CommPortTest)
 #include "tst_comm_port.moc"

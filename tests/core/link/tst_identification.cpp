@@ -4,6 +4,7 @@
 #include "core/link/LinkTexts.h"
 #include "support/LinkRig.h"
 #include "support/ScriptedPort.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -258,5 +259,5 @@ class IdentificationTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(IdentificationTest)
+ORVEX_TEST_APPLESS_MAIN(IdentificationTest)
 #include "tst_identification.moc"

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "core/link/PortCatalog.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -61,5 +62,5 @@ class PortCatalogTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(PortCatalogTest)
+ORVEX_TEST_APPLESS_MAIN(PortCatalogTest)
 #include "tst_port_catalog.moc"

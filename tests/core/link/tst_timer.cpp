@@ -2,6 +2,7 @@
 
 #include "core/link/Timer.h"
 #include "core/sim/VirtualClock.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -102,5 +103,5 @@ class TimerTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(TimerTest)
+ORVEX_TEST_APPLESS_MAIN(TimerTest)
 #include "tst_timer.moc"

@@ -4,6 +4,7 @@
 #include "core/link/PlainBlockPlan.h"
 #include "support/LinkRig.h"
 #include "support/ScriptedPort.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -398,5 +399,5 @@ class TransferEngineTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(TransferEngineTest)
+ORVEX_TEST_APPLESS_MAIN(TransferEngineTest)
 #include "tst_transfer_engine.moc"

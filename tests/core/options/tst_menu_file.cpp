@@ -4,6 +4,7 @@
 #include "core/options/MenuFile.h"
 #include "core/options/OptionDefaults.h"
 #include "core/options/OptionLists.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -226,5 +227,5 @@ class MenuFileTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(MenuFileTest)
+ORVEX_TEST_APPLESS_MAIN(MenuFileTest)
 #include "tst_menu_file.moc"

@@ -4,6 +4,7 @@
 #include "core/options/OptionDefaults.h"
 #include "core/options/OptionImage.h"
 #include "core/options/OptionLists.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -312,5 +313,5 @@ class OptionImageTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(OptionImageTest)
+ORVEX_TEST_APPLESS_MAIN(OptionImageTest)
 #include "tst_option_image.moc"

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/options/OptionLimitChecks.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -175,5 +176,5 @@ class OptionLimitChecksTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(OptionLimitChecksTest)
+ORVEX_TEST_APPLESS_MAIN(OptionLimitChecksTest)
 #include "tst_option_limit_checks.moc"

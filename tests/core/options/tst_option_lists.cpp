@@ -2,6 +2,7 @@
 
 #include "core/options/OptionDefaults.h"
 #include "core/options/OptionLists.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -206,5 +207,5 @@ class OptionListsTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(OptionListsTest)
+ORVEX_TEST_APPLESS_MAIN(OptionListsTest)
 #include "tst_option_lists.moc"

@@ -2,6 +2,7 @@
 
 #include "core/options/OptionPlan.h"
 #include "support/LinkRig.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -135,5 +136,5 @@ class OptionPlanTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(OptionPlanTest)
+ORVEX_TEST_APPLESS_MAIN(OptionPlanTest)
 #include "tst_option_plan.moc"

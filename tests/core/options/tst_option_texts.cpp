@@ -6,6 +6,7 @@
 
 #include "core/options/OptionLists.h"
 #include "core/options/OptionTexts.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -99,5 +100,5 @@ class OptionTextsTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(OptionTextsTest)
+ORVEX_TEST_APPLESS_MAIN(OptionTextsTest)
 #include "tst_option_texts.moc"

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "core/sim/RadioCommandParser.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -106,5 +107,5 @@ class RadioCommandParserTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(RadioCommandParserTest)
+ORVEX_TEST_APPLESS_MAIN(RadioCommandParserTest)
 #include "tst_radio_command_parser.moc"

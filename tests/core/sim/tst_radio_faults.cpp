@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "RadioLink.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -252,5 +253,5 @@ class RadioFaultsTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(RadioFaultsTest)
+ORVEX_TEST_APPLESS_MAIN(RadioFaultsTest)
 #include "tst_radio_faults.moc"

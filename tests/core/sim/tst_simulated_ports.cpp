@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "RadioLink.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -242,5 +243,5 @@ class SimulatedPortsTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(SimulatedPortsTest)
+ORVEX_TEST_APPLESS_MAIN(SimulatedPortsTest)
 #include "tst_simulated_ports.moc"

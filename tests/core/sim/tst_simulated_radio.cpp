@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "RadioLink.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -305,5 +306,5 @@ class SimulatedRadioTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(SimulatedRadioTest)
+ORVEX_TEST_APPLESS_MAIN(SimulatedRadioTest)
 #include "tst_simulated_radio.moc"

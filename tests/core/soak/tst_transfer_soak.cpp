@@ -14,6 +14,7 @@
 #include "core/link/LinkTexts.h"
 #include "core/wholeradio/AreaPlan.h"
 #include "support/LinkRig.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -295,5 +296,5 @@ class TransferSoakTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(TransferSoakTest)
+ORVEX_TEST_APPLESS_MAIN(TransferSoakTest)
 #include "tst_transfer_soak.moc"

@@ -8,6 +8,7 @@
 #include "core/twotone/TwoToneColumns.h"
 #include "core/twotone/TwoToneDefaults.h"
 #include "core/twotone/TwoToneImage.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -556,5 +557,5 @@ class TwoToneImageTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(TwoToneImageTest)
+ORVEX_TEST_APPLESS_MAIN(TwoToneImageTest)
 #include "tst_twotone_image.moc"

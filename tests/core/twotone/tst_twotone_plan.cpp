@@ -6,6 +6,7 @@
 
 #include "core/twotone/TwoTonePlan.h"
 #include "support/LinkRig.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -207,5 +208,5 @@ class TwoTonePlanTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(TwoTonePlanTest)
+ORVEX_TEST_APPLESS_MAIN(TwoTonePlanTest)
 #include "tst_twotone_plan.moc"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/twotone/TwoToneTexts.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 namespace texts = orvex::twotone_texts;
@@ -16,14 +17,14 @@ class TwoToneTextsTest : public QObject {
                  "^ 信息码 |^ 第 1 个频率(HZ) |^ 第 2 个频率(HZ) ");
         QCOMPARE(texts::kEncodeGridHeader.pick(0),
                  "^ Code|^ 1st Frequency(HZ)|^ 2nd Frequency(HZ)");
-        QCOMPARE(
-            texts::kDecodeGridHeader.pick(-1),
-            std::string("^ 信息码|^解码1|^   响 应 方 式  |^提示|^解码2|^   响 应 方 式  |^提示|") +
-                "^解码3|^   响 应 方 式  |^提示|^解码4|^   响 应 方 式  |^提示");
-        QCOMPARE(
-            texts::kDecodeGridHeader.pick(0),
-            std::string("^ Code|^Dec_1|^    Response   |^Alert|^Dec_2|^   Response   |^Alert|") +
-                "^Dec_3|^   Response   |^Alert|^Dec_4|^   Response   |^Alert");
+        const std::string chineseDecode =
+            "^ 信息码|^解码1|^   响 应 方 式  |^提示|^解码2|^   响 应 方 式  |^提示|"
+            "^解码3|^   响 应 方 式  |^提示|^解码4|^   响 应 方 式  |^提示";
+        const std::string englishDecode =
+            "^ Code|^Dec_1|^    Response   |^Alert|^Dec_2|^   Response   |^Alert|"
+            "^Dec_3|^   Response   |^Alert|^Dec_4|^   Response   |^Alert";
+        QCOMPARE(texts::kDecodeGridHeader.pick(-1), chineseDecode);
+        QCOMPARE(texts::kDecodeGridHeader.pick(0), englishDecode);
     }
 
     void decodeFrameCaptions_data() {
@@ -56,5 +57,5 @@ class TwoToneTextsTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(TwoToneTextsTest)
+ORVEX_TEST_APPLESS_MAIN(TwoToneTextsTest)
 #include "tst_twotone_texts.moc"

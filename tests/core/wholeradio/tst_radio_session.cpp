@@ -7,6 +7,7 @@
 #include "core/sim/SimulatedRadio.h"
 #include "core/sim/VirtualClock.h"
 #include "core/wholeradio/RadioSession.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 
@@ -367,5 +368,5 @@ class RadioSessionTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(RadioSessionTest)
+ORVEX_TEST_APPLESS_MAIN(RadioSessionTest)
 #include "tst_radio_session.moc"

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "ChannelWindowRig.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -306,5 +307,5 @@ class ChannelEditingTest : public QObject {
     }
 };
 
-QTEST_MAIN(ChannelEditingTest)
+ORVEX_TEST_MAIN(ChannelEditingTest)
 #include "tst_channel_editing.moc"

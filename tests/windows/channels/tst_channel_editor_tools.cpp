@@ -8,6 +8,7 @@
 #include <QUndoStack>
 
 #include "ChannelWindowRig.h"
+#include "support/TestMain.h"
 #include "windows/channels/ChannelGridTools.h"
 
 using namespace orvex;
@@ -439,5 +440,5 @@ class ChannelEditorToolsTest : public QObject {
     }
 };
 
-QTEST_MAIN(ChannelEditorToolsTest)
+ORVEX_TEST_MAIN(ChannelEditorToolsTest)
 #include "tst_channel_editor_tools.moc"

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "ChannelWindowRig.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -203,5 +204,5 @@ class ChannelFilesTest : public QObject {
     }
 };
 
-QTEST_MAIN(ChannelFilesTest)
+ORVEX_TEST_MAIN(ChannelFilesTest)
 #include "tst_channel_files.moc"

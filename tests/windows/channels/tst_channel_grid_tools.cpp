@@ -9,6 +9,7 @@
 #include <QUndoStack>
 
 #include "ChannelWindowRig.h"
+#include "support/TestMain.h"
 #include "windows/channels/ChannelGridTools.h"
 #include "windows/channels/ImportPreviewDialog.h"
 
@@ -479,5 +480,5 @@ class ChannelGridToolsTest : public QObject {
     }
 };
 
-QTEST_MAIN(ChannelGridToolsTest)
+ORVEX_TEST_MAIN(ChannelGridToolsTest)
 #include "tst_channel_grid_tools.moc"

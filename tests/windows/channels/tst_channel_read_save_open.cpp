@@ -4,6 +4,7 @@
 #include "ChannelWindowRig.h"
 #include "support/RadioLikeMemory.h"
 #include "support/ReadSaveOpen.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -81,5 +82,5 @@ class ChannelReadSaveOpenTest : public QObject {
     }
 };
 
-QTEST_MAIN(ChannelReadSaveOpenTest)
+ORVEX_TEST_MAIN(ChannelReadSaveOpenTest)
 #include "tst_channel_read_save_open.moc"

@@ -4,6 +4,7 @@
 
 #include "ChannelWindowRig.h"
 #include "core/channels/ChannelRecord.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -190,5 +191,5 @@ class ChannelTransfersTest : public QObject {
     }
 };
 
-QTEST_MAIN(ChannelTransfersTest)
+ORVEX_TEST_MAIN(ChannelTransfersTest)
 #include "tst_channel_transfers.moc"

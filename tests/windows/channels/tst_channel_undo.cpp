@@ -8,6 +8,7 @@
 #include "ChannelWindowRig.h"
 #include "core/channels/ChannelFile.h"
 #include "core/channels/ChannelRecord.h"
+#include "support/TestMain.h"
 #include "windows/channels/ChannelGridTools.h"
 
 using namespace orvex;
@@ -247,5 +248,5 @@ class ChannelUndoTest : public QObject {
     }
 };
 
-QTEST_MAIN(ChannelUndoTest)
+ORVEX_TEST_MAIN(ChannelUndoTest)
 #include "tst_channel_undo.moc"

@@ -7,6 +7,7 @@
 #include "core/channels/ChannelFile.h"
 #include "core/channels/ChannelRecord.h"
 #include "support/QtText.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -195,5 +196,5 @@ class ChannelWriteBandTest : public QObject {
     }
 };
 
-QTEST_MAIN(ChannelWriteBandTest)
+ORVEX_TEST_MAIN(ChannelWriteBandTest)
 #include "tst_channel_write_band.moc"

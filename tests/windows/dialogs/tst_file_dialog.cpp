@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "DialogHarness.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using orvex::test::DialogHarness;
@@ -316,5 +317,5 @@ class FileDialogTest : public QObject {
     std::unique_ptr<DialogHarness> h;
 };
 
-QTEST_MAIN(FileDialogTest)
+ORVEX_TEST_MAIN(FileDialogTest)
 #include "tst_file_dialog.moc"

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "DialogHarness.h"
+#include "support/TestMain.h"
 #include "windows/dialogs/DriveDirectory.h"
 
 using namespace orvex;
@@ -269,5 +270,5 @@ class FileDialogListsTest : public QObject {
     QString other;
 };
 
-QTEST_MAIN(FileDialogListsTest)
+ORVEX_TEST_MAIN(FileDialogListsTest)
 #include "tst_file_dialog_lists.moc"

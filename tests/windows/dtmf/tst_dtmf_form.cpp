@@ -8,6 +8,7 @@
 #include "DtmfWindowRig.h"
 #include "core/dtmf/DtmfDefaults.h"
 #include "core/dtmf/DtmfTexts.h"
+#include "support/TestMain.h"
 #include "windows/dialogs/FileDialog.h"
 
 using namespace orvex;
@@ -219,5 +220,5 @@ class DtmfFormTest : public QObject {
     }
 };
 
-QTEST_MAIN(DtmfFormTest)
+ORVEX_TEST_MAIN(DtmfFormTest)
 #include "tst_dtmf_form.moc"

@@ -4,6 +4,7 @@
 
 #include "DtmfWindowRig.h"
 #include "core/dtmf/DtmfDefaults.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -171,5 +172,5 @@ class DtmfTransfersTest : public QObject {
     }
 };
 
-QTEST_MAIN(DtmfTransfersTest)
+ORVEX_TEST_MAIN(DtmfTransfersTest)
 #include "tst_dtmf_transfers.moc"

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 
+#include "support/TestMain.h"
 #include "windows/editor/EditorWindowRig.h"
 #include "windows/fivetone/FiveToneWindowRig.h"
 #include "windows/fm/FmWindowRig.h"
@@ -290,5 +291,5 @@ class CodeNumberClicksTest : public QObject {
     }
 };
 
-QTEST_MAIN(CodeNumberClicksTest)
+ORVEX_TEST_MAIN(CodeNumberClicksTest)
 #include "tst_code_number_clicks.moc"

@@ -11,6 +11,7 @@
 
 #include "core/options/OptionLists.h"
 #include "support/QtText.h"
+#include "support/TestMain.h"
 #include "windows/channels/ChannelWindowRig.h"
 #include "windows/dialogs/FileDialog.h"
 #include "windows/dtmf/DtmfWindowRig.h"
@@ -565,5 +566,5 @@ class EditorFrameContractTest : public QObject {
     }
 };
 
-QTEST_MAIN(EditorFrameContractTest)
+ORVEX_TEST_MAIN(EditorFrameContractTest)
 #include "tst_editor_frame_contract.moc"

@@ -9,6 +9,7 @@
 #include "core/link/LinkTexts.h"
 #include "core/options/OptionTexts.h"
 #include "support/QtText.h"
+#include "support/TestMain.h"
 #include "windows/channels/ChannelWindowRig.h"
 #include "windows/dtmf/DtmfWindowRig.h"
 #include "windows/editor/AnyEditorRig.h"
@@ -113,5 +114,5 @@ class EditorNoAnswerTest : public QObject {
     }
 };
 
-QTEST_MAIN(EditorNoAnswerTest)
+ORVEX_TEST_MAIN(EditorNoAnswerTest)
 #include "tst_editor_no_answer.moc"

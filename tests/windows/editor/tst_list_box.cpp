@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "support/FormFit.h"
+#include "support/TestMain.h"
 #include "windows/editor/ListBox.h"
 
 using namespace orvex;
@@ -127,5 +128,5 @@ class ListBoxTest : public QObject {
     }
 };
 
-QTEST_MAIN(ListBoxTest)
+ORVEX_TEST_MAIN(ListBoxTest)
 #include "tst_list_box.moc"

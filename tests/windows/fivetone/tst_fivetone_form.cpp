@@ -3,6 +3,7 @@
 
 #include "FiveToneWindowRig.h"
 #include "core/fivetone/FiveToneTexts.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -289,5 +290,5 @@ class FiveToneFormTest : public QObject {
     }
 };
 
-QTEST_MAIN(FiveToneFormTest)
+ORVEX_TEST_MAIN(FiveToneFormTest)
 #include "tst_fivetone_form.moc"

@@ -1,4 +1,5 @@
 #include "FiveToneWindowRig.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -290,5 +291,5 @@ class FiveToneGridsTest : public QObject {
     }
 };
 
-QTEST_MAIN(FiveToneGridsTest)
+ORVEX_TEST_MAIN(FiveToneGridsTest)
 #include "tst_fivetone_grids.moc"

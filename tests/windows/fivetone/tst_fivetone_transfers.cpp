@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "FiveToneWindowRig.h"
+#include "support/TestMain.h"
 #include "support/WindowRig.h"
 #include "windows/shell/MDImain.h"
 
@@ -154,5 +155,5 @@ class FiveToneTransfersTest : public QObject {
     }
 };
 
-QTEST_MAIN(FiveToneTransfersTest)
+ORVEX_TEST_MAIN(FiveToneTransfersTest)
 #include "tst_fivetone_transfers.moc"

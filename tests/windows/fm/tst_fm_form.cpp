@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "FmWindowRig.h"
+#include "support/TestMain.h"
 #include "windows/grid/OverlayDropDown.h"
 
 using namespace orvex;
@@ -261,5 +262,5 @@ class FmFormTest : public QObject {
     }
 };
 
-QTEST_MAIN(FmFormTest)
+ORVEX_TEST_MAIN(FmFormTest)
 #include "tst_fm_form.moc"

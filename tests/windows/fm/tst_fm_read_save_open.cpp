@@ -4,6 +4,7 @@
 #include "FmWindowRig.h"
 #include "support/RadioLikeMemory.h"
 #include "support/ReadSaveOpen.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -83,5 +84,5 @@ class FmReadSaveOpenTest : public QObject {
     }
 };
 
-QTEST_MAIN(FmReadSaveOpenTest)
+ORVEX_TEST_MAIN(FmReadSaveOpenTest)
 #include "tst_fm_read_save_open.moc"

@@ -4,6 +4,7 @@
 
 #include "FmWindowRig.h"
 #include "core/channels/ChannelFile.h"
+#include "support/TestMain.h"
 #include "windows/channels/frm_chann.h"
 
 using namespace orvex;
@@ -197,5 +198,5 @@ class FmTransfersTest : public QObject {
     }
 };
 
-QTEST_MAIN(FmTransfersTest)
+ORVEX_TEST_MAIN(FmTransfersTest)
 #include "tst_fm_transfers.moc"

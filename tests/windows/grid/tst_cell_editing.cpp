@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "support/GridDriver.h"
+#include "support/TestMain.h"
 #include "windows/grid/CellEditing.h"
 #include "windows/grid/FlexGrid.h"
 #include "windows/grid/OverlayDropDown.h"
@@ -430,5 +431,5 @@ class CellEditingTest : public QObject {
     }
 };
 
-QTEST_MAIN(CellEditingTest)
+ORVEX_TEST_MAIN(CellEditingTest)
 #include "tst_cell_editing.moc"

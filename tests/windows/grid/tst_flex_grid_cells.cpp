@@ -5,6 +5,7 @@
 #include <QTableView>
 #include <QtTest>
 
+#include "support/TestMain.h"
 #include "windows/grid/FlexGrid.h"
 #include "windows/grid/OverlayDropDown.h"
 #include "windows/grid/OverlayTextBox.h"
@@ -465,5 +466,5 @@ class FlexGridCellsTest : public QObject {
     }
 };
 
-QTEST_MAIN(FlexGridCellsTest)
+ORVEX_TEST_MAIN(FlexGridCellsTest)
 #include "tst_flex_grid_cells.moc"

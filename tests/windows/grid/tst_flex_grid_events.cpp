@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "support/GridDriver.h"
+#include "support/TestMain.h"
 #include "windows/grid/FlexGrid.h"
 #include "windows/grid/OverlayDropDown.h"
 #include "windows/grid/OverlayTextBox.h"
@@ -629,5 +630,5 @@ class FlexGridEventsTest : public QObject {
     }
 };
 
-QTEST_MAIN(FlexGridEventsTest)
+ORVEX_TEST_MAIN(FlexGridEventsTest)
 #include "tst_flex_grid_events.moc"

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "support/FormFit.h"
+#include "support/TestMain.h"
 #include "windows/grid/OverlayDropDown.h"
 
 using namespace orvex;
@@ -368,5 +369,5 @@ class OverlayDropDownTest : public QObject {
     }
 };
 
-QTEST_MAIN(OverlayDropDownTest)
+ORVEX_TEST_MAIN(OverlayDropDownTest)
 #include "tst_overlay_drop_down.moc"

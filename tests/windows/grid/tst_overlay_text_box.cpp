@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "support/TestMain.h"
 #include "windows/grid/OverlayTextBox.h"
 
 using namespace orvex;
@@ -82,5 +83,5 @@ class OverlayTextBoxTest : public QObject {
     }
 };
 
-QTEST_MAIN(OverlayTextBoxTest)
+ORVEX_TEST_MAIN(OverlayTextBoxTest)
 #include "tst_overlay_text_box.moc"

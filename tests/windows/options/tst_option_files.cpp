@@ -4,6 +4,7 @@
 
 #include "OptionWindowRig.h"
 #include "core/options/OptionDefaults.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -175,5 +176,5 @@ class OptionFilesTest : public QObject {
     }
 };
 
-QTEST_MAIN(OptionFilesTest)
+ORVEX_TEST_MAIN(OptionFilesTest)
 #include "tst_option_files.moc"

@@ -7,6 +7,7 @@
 #include "OptionWindowRig.h"
 #include "core/options/OptionDefaults.h"
 #include "core/options/OptionTexts.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -257,5 +258,5 @@ class OptionFormTest : public QObject {
     }
 };
 
-QTEST_MAIN(OptionFormTest)
+ORVEX_TEST_MAIN(OptionFormTest)
 #include "tst_option_form.moc"

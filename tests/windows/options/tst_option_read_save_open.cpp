@@ -3,6 +3,7 @@
 
 #include "OptionWindowRig.h"
 #include "support/RadioLikeMemory.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -59,5 +60,5 @@ class OptionReadSaveOpenTest : public QObject {
     }
 };
 
-QTEST_MAIN(OptionReadSaveOpenTest)
+ORVEX_TEST_MAIN(OptionReadSaveOpenTest)
 #include "tst_option_read_save_open.moc"

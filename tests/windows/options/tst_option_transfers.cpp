@@ -4,6 +4,7 @@
 
 #include "OptionWindowRig.h"
 #include "core/options/OptionDefaults.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -151,5 +152,5 @@ class OptionTransfersTest : public QObject {
     }
 };
 
-QTEST_MAIN(OptionTransfersTest)
+ORVEX_TEST_MAIN(OptionTransfersTest)
 #include "tst_option_transfers.moc"

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "ProgramVersion.h"
+#include "support/TestMain.h"
 #include "support/WindowRig.h"
 #include "windows/shell/ChildWindow.h"
 
@@ -221,5 +222,5 @@ class AboutBoxTest : public QObject {
     }
 };
 
-QTEST_MAIN(AboutBoxTest)
+ORVEX_TEST_MAIN(AboutBoxTest)
 #include "tst_about_box.moc"

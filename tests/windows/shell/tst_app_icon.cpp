@@ -1,6 +1,7 @@
 #include <QImage>
 #include <QtTest>
 
+#include "support/TestMain.h"
 #include "windows/shell/AppIcon.h"
 
 using namespace orvex;
@@ -58,5 +59,5 @@ class AppIconTest : public QObject {
     }
 };
 
-QTEST_MAIN(AppIconTest)
+ORVEX_TEST_MAIN(AppIconTest)
 #include "tst_app_icon.moc"

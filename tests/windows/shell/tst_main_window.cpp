@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QtTest>
 
+#include "support/TestMain.h"
 #include "support/WindowRig.h"
 #include "windows/shell/StatusBar.h"
 
@@ -353,5 +354,5 @@ class MainWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+ORVEX_TEST_MAIN(MainWindowTest)
 #include "tst_main_window.moc"

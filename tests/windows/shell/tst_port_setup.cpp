@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include "support/TestMain.h"
 #include "support/WindowRig.h"
 #include "windows/shell/ChildWindow.h"
 #include "windows/shell/Form_setup.h"
@@ -337,5 +338,5 @@ class PortSetupTest : public QObject {
     }
 };
 
-QTEST_MAIN(PortSetupTest)
+ORVEX_TEST_MAIN(PortSetupTest)
 #include "tst_port_setup.moc"

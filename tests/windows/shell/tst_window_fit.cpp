@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "support/FormFit.h"
+#include "support/TestMain.h"
 #include "support/WindowRig.h"
 #include "windows/grid/FlexGrid.h"
 #include "windows/grid/OverlayDropDown.h"
@@ -175,5 +176,5 @@ class WindowFitTest : public QObject {
     }
 };
 
-QTEST_MAIN(WindowFitTest)
+ORVEX_TEST_MAIN(WindowFitTest)
 #include "tst_window_fit.moc"

@@ -2,6 +2,7 @@
 
 #include "TwoToneWindowRig.h"
 #include "core/twotone/TwoToneTexts.h"
+#include "support/TestMain.h"
 #include "windows/dialogs/FileDialog.h"
 #include "windows/shell/ChildWindow.h"
 
@@ -488,5 +489,5 @@ class TwoToneFormTest : public QObject {
     }
 };
 
-QTEST_MAIN(TwoToneFormTest)
+ORVEX_TEST_MAIN(TwoToneFormTest)
 #include "tst_twotone_form.moc"

@@ -3,6 +3,7 @@
 #include <QMdiSubWindow>
 #include <QtTest>
 
+#include "support/TestMain.h"
 #include "support/WindowRig.h"
 #include "windows/twotone/frm_2tone.h"
 
@@ -60,5 +61,5 @@ class TwoToneMenuTest : public QObject {
     }
 };
 
-QTEST_MAIN(TwoToneMenuTest)
+ORVEX_TEST_MAIN(TwoToneMenuTest)
 #include "tst_twotone_menu.moc"

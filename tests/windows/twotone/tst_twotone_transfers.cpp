@@ -1,6 +1,7 @@
 #include <QPushButton>
 
 #include "TwoToneWindowRig.h"
+#include "support/TestMain.h"
 
 using namespace orvex;
 using namespace orvex::test;
@@ -235,5 +236,5 @@ class TwoToneTransfersTest : public QObject {
     }
 };
 
-QTEST_MAIN(TwoToneTransfersTest)
+ORVEX_TEST_MAIN(TwoToneTransfersTest)
 #include "tst_twotone_transfers.moc"
