@@ -282,6 +282,7 @@ void frm_dtmf::declareColumns() {
         *MSF_Encode, Text_Encode, nullptr,
         [this](const Bilingual& title, const Bilingual& message) { warn(title, message); },
         CellEditing::HeadingClick::Closes, this);
+    editing_->setStrayClicksOpenCurrentCell(true);
     editing_->setColumn(kCodeColumn, {.commit = [](int, const QString& text, CellCommitKey) {
                             const QString typed = text.trimmed();
                             if (typed.size() > kDtmfCodeLength)

@@ -58,6 +58,10 @@ void CellEditing::clicked() {
     if (restoreRefusedCell()) return;
     const int row = grid_.mouseRow();
     const int col = grid_.mouseCol();
+    if (row < 1 && col >= 1 && strayClicksOpenCurrentCell_) {
+        if (grid_.col() >= 1) open(grid_.row(), grid_.col());
+        return;
+    }
     if (row < 1 || col < 0) return;  // the column headings and beyond the grid
     if (col == 0) {
         if (headingClick_ == HeadingClick::LeavesCell) {

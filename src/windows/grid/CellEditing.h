@@ -110,6 +110,10 @@ class CellEditing : public QObject {
     // current again instead of doing anything else. Off at the start: the editor closes.
     void setKeepsRefusedEditor(bool keeps) { keepsRefusedEditor_ = keeps; }
 
+    // A click on a column heading (row 0) or below the last row opens the editor of the
+    // current cell, as a click on that cell would. Off at the start: such a click does nothing.
+    void setStrayClicksOpenCurrentCell(bool opens) { strayClicksOpenCurrentCell_ = opens; }
+
     [[nodiscard]] bool isOpen() const { return open_; }
     // The cell of the open (or last open) editor.
     [[nodiscard]] int row() const { return row_; }
@@ -146,6 +150,7 @@ class CellEditing : public QObject {
     HeadingClick headingClick_;
     std::map<int, CellColumn> columns_;
     bool keepsRefusedEditor_ = false;
+    bool strayClicksOpenCurrentCell_ = false;
     bool refusedKept_ = false;
     bool open_ = false;
     int row_ = 0;

@@ -12,12 +12,11 @@
 
 namespace orvex::test {
 
-inline const QByteArray kOpeningCommand = QByteArray::fromHex("50AABB4752414D02");
-
 // A simulated radio on COM3, and one serial control of the PC that has COM3 open and keeps
 // everything it receives.
 struct RadioLink {
     static constexpr int kCom = 3;
+    static inline const QByteArray kOpeningCommand = QByteArray::fromHex("50AABB4752414D02");
 
     VirtualClock clock;
     SimulatedRadio radio{clock};

@@ -71,7 +71,7 @@ class RadioFaultsTest : public QObject {
         link.radio.config().familyByte = static_cast<std::uint8_t>(family);
         link.radio.faults().identificationLength = length;
         QCOMPARE(link.identify(), reply);
-        QCOMPARE(link.transcriptBytes(WireDirection::ToRadio), kOpeningCommand);
+        QCOMPARE(link.transcriptBytes(WireDirection::ToRadio), RadioLink::kOpeningCommand);
     }
 
     void silentRadioHearsNothingUntilSwitchedBack() {
@@ -175,7 +175,7 @@ class RadioFaultsTest : public QObject {
         QFETCH(int, delayMs);
         RadioLink link;
         link.radio.faults().responseDelayMs = delayMs;
-        link.send(kOpeningCommand);
+        link.send(RadioLink::kOpeningCommand);
         link.clock.advanceMs(2000);
         const auto times = link.transcriptTimes(WireDirection::ToPc);
         QCOMPARE(times.size(), std::size_t(9));

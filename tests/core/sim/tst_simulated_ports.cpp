@@ -102,7 +102,7 @@ class SimulatedPortsTest : public QObject {
         ports.attach(4, radio);
         Control control(ports);
         QVERIFY(control.port->open(4, LineSettings{}) == OpenFailure::None);
-        control.send(kOpeningCommand);
+        control.send(RadioLink::kOpeningCommand);
         clock.advanceMs(500);
         QCOMPARE(control.received, 9);
         QCOMPARE(control.port->bytesWaiting(), 9);
@@ -120,7 +120,7 @@ class SimulatedPortsTest : public QObject {
         ports.attach(4, radio);
         Control control(ports);
         QVERIFY(control.port->open(4, LineSettings{}) == OpenFailure::None);
-        control.send(kOpeningCommand);
+        control.send(RadioLink::kOpeningCommand);
         clock.advanceMs(500);
         QCOMPARE(control.port->bytesWaiting(), 9);
         control.port->close();
@@ -135,7 +135,7 @@ class SimulatedPortsTest : public QObject {
         ports.attach(4, radio);
         Control control(ports);
         QVERIFY(control.port->open(4, LineSettings{}) == OpenFailure::None);
-        control.send(kOpeningCommand);
+        control.send(RadioLink::kOpeningCommand);
         clock.advanceMs(10);  // the command is in, one reply byte has arrived
         control.port->close();
         clock.advanceMs(500);
@@ -153,10 +153,10 @@ class SimulatedPortsTest : public QObject {
         ports.attach(4, radio);
         ports.addEmptyPort(6);
         Control closed(ports);
-        closed.send(kOpeningCommand);
+        closed.send(RadioLink::kOpeningCommand);
         Control onEmpty(ports);
         QVERIFY(onEmpty.port->open(6, LineSettings{}) == OpenFailure::None);
-        onEmpty.send(kOpeningCommand);
+        onEmpty.send(RadioLink::kOpeningCommand);
         clock.advanceMs(500);
         QVERIFY(radio.transcript().empty());
         QCOMPARE(onEmpty.received + closed.received, 0);
@@ -171,7 +171,7 @@ class SimulatedPortsTest : public QObject {
         LineSettings small;
         small.receiveBufferSize = 4;
         QVERIFY(control.port->open(4, small) == OpenFailure::None);
-        control.send(kOpeningCommand);
+        control.send(RadioLink::kOpeningCommand);
         clock.advanceMs(500);
         QCOMPARE(control.takeAll(), kIdentification.left(4));
         QCOMPARE(ports.stats(4).overrunBytes, 5);
@@ -185,7 +185,7 @@ class SimulatedPortsTest : public QObject {
         Control holder(ports);
         Control bystander(ports);
         QVERIFY(holder.port->open(4, LineSettings{}) == OpenFailure::None);
-        holder.send(kOpeningCommand);
+        holder.send(RadioLink::kOpeningCommand);
         clock.advanceMs(10);  // one reply byte has arrived
         ports.pullCable(4);
         QCOMPARE(holder.failed, 1);
@@ -220,7 +220,7 @@ class SimulatedPortsTest : public QObject {
         QVERIFY(ports.exists(4));
         Control control(ports);
         QVERIFY(control.port->open(4, LineSettings{}) == OpenFailure::None);
-        control.send(kOpeningCommand);
+        control.send(RadioLink::kOpeningCommand);
         clock.advanceMs(500);
         QVERIFY(radio.transcript().empty());
     }
@@ -235,7 +235,7 @@ class SimulatedPortsTest : public QObject {
             control = std::make_unique<Control>(ports);
             QVERIFY(control->port->open(4, LineSettings{}) == OpenFailure::None);
         }
-        control->send(kOpeningCommand);
+        control->send(RadioLink::kOpeningCommand);
         clock.advanceMs(500);
         QVERIFY(radio.transcript().empty());
         control->port->close();

@@ -58,13 +58,15 @@ class SimulatedRadioTest : public QObject {
     void openingCommandIsFoundAmongOtherBytes_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("replies");
-        QTest::newRow("clean") << kOpeningCommand << 1;
-        QTest::newRow("after stray bytes") << hex("0006FF13") + kOpeningCommand << 1;
-        QTest::newRow("after a repeated first byte") << hex("5050") + kOpeningCommand.mid(1) << 1;
-        QTest::newRow("after a broken start") << hex("50AABB47") + kOpeningCommand << 1;
-        QTest::newRow("twice in a row") << kOpeningCommand + kOpeningCommand << 2;
+        QTest::newRow("clean") << RadioLink::kOpeningCommand << 1;
+        QTest::newRow("after stray bytes") << hex("0006FF13") + RadioLink::kOpeningCommand << 1;
+        QTest::newRow("after a repeated first byte")
+            << hex("5050") + RadioLink::kOpeningCommand.mid(1) << 1;
+        QTest::newRow("after a broken start") << hex("50AABB47") + RadioLink::kOpeningCommand << 1;
+        QTest::newRow("twice in a row")
+            << RadioLink::kOpeningCommand + RadioLink::kOpeningCommand << 2;
         QTest::newRow("one byte wrong") << hex("50AABB4752414D03") << 0;
-        QTest::newRow("incomplete") << kOpeningCommand.left(7) << 0;
+        QTest::newRow("incomplete") << RadioLink::kOpeningCommand.left(7) << 0;
     }
     void openingCommandIsFoundAmongOtherBytes() {
         QFETCH(QByteArray, bytes);
@@ -183,7 +185,7 @@ class SimulatedRadioTest : public QObject {
 
     void slowPcIsUnderstoodWithin100Ms() {
         RadioLink link;
-        link.sendPaced(kOpeningCommand, std::chrono::milliseconds(95));
+        link.sendPaced(RadioLink::kOpeningCommand, std::chrono::milliseconds(95));
         link.settle();
         QCOMPARE(link.received.size(), 9);
     }
@@ -202,7 +204,7 @@ class SimulatedRadioTest : public QObject {
         RadioLink link;
         link.clock.advanceMs(7);
         link.radio.faults().responseDelayMs = delayMs;
-        link.sendPaced(kOpeningCommand, Micros(gapUs));
+        link.sendPaced(RadioLink::kOpeningCommand, Micros(gapUs));
         link.settle();
 
         // PC bytes carry the moment they were written.
@@ -246,7 +248,7 @@ class SimulatedRadioTest : public QObject {
     void withoutPaceBytesArriveAtTheSameInstant() {
         RadioLink link(RadioConfig{400, 470, 0xA0, false});
         link.clock.advanceMs(3);
-        link.send(kOpeningCommand);
+        link.send(RadioLink::kOpeningCommand);
         link.settle();
         QCOMPARE(link.received.size(), 9);
         for (const WireByte& entry : link.radio.transcript())
@@ -256,7 +258,7 @@ class SimulatedRadioTest : public QObject {
     void transcriptRecordsBothDirectionsInOrder() {
         RadioLink link;
         link.identify();
-        QCOMPARE(link.transcriptBytes(WireDirection::ToRadio), kOpeningCommand);
+        QCOMPARE(link.transcriptBytes(WireDirection::ToRadio), RadioLink::kOpeningCommand);
         QCOMPARE(link.transcriptBytes(WireDirection::ToPc), link.received);
         const auto& transcript = link.radio.transcript();
         QVERIFY(

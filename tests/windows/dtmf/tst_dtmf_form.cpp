@@ -194,6 +194,20 @@ class DtmfFormTest : public QObject {
         QVERIFY(!rig->cellEditor()->isVisible());
     }
 
+    // A click on the column heading opens the editor over the current cell, with its text.
+    void headingClickEditsTheCurrentCell() {
+        rig->grid()->setTextMatrix(6, 1, "159");
+        rig->grid()->setCurrentCell(6, 1);
+        QVERIFY(!rig->cellEditor()->isVisible());
+        rig->click(0, 0);  // the corner
+        QVERIFY(!rig->cellEditor()->isVisible());
+        rig->click(0, 1);
+        QVERIFY(rig->cellEditor()->isVisible());
+        QCOMPARE(rig->cellEditor()->text(), QString("159"));
+        QCOMPARE(rig->cellEditor()->geometry(), rig->grid()->cellRect());
+        QCOMPARE(rig->grid()->row(), 6);
+    }
+
     // Typed characters never change the time lists; only choosing does.
     void timeListsRejectTyping() {
         ListBox* onTime = list("Combo_Enc_ys1");
