@@ -3,27 +3,16 @@
 #include "core/channels/ChannelCellCheck.h"
 #include "core/channels/ChannelColumns.h"
 #include "core/channels/ChannelTexts.h"
+#include "support/ChannelRowTexts.h"
 #include "support/QtText.h"
 #include "support/TestMain.h"
 
 using namespace orvex;
+using orvex::test::CellTexts;
 using orvex::test::Q;
+using orvex::test::RowOfTexts;
 
 namespace {
-
-QStringList Cells(const ChannelRow& row) {
-    QStringList cells;
-    for (std::size_t c = 1; c < kChannelRowCells; ++c)
-        cells << Q(row[c]);
-    return cells;
-}
-
-ChannelRow Row(const QStringList& cells) {
-    ChannelRow row;
-    for (int c = 0; c < cells.size() && c < kLastChannelColumn; ++c)
-        row[static_cast<std::size_t>(c + 1)] = cells[c].toStdString();
-    return row;
-}
 
 QStringList Defaults() {
     QStringList defaults;
@@ -155,11 +144,11 @@ class ChannelCellEntryTest : public QObject {
         QFETCH(QStringList, after);
         QFETCH(int, outcome);
         QFETCH(QString, message);
-        ChannelRow row = Row(before);
+        ChannelRow row = RowOfTexts(before);
 
         const CellEntry entry = EnterChannelCell(row, col, text.toStdString(), source, 136, 175);
 
-        QCOMPARE(Cells(row), after);
+        QCOMPARE(CellTexts(row), after);
         QCOMPARE(int(entry.outcome), outcome);
         QCOMPARE(entry.outcome == CellEntry::Outcome::Stored ? QString() : English(entry.message),
                  message);
@@ -179,12 +168,12 @@ class ChannelCellEntryTest : public QObject {
         QFETCH(int, col);
         QFETCH(QString, text);
         for (const QStringList& before : {kEmpty, kFull}) {
-            ChannelRow pasted = Row(before);
-            ChannelRow entered = Row(before);
+            ChannelRow pasted = RowOfTexts(before);
+            ChannelRow entered = RowOfTexts(before);
             const auto refusal = PutChannelCell(pasted, col, text.toStdString(), 136, 175);
             const CellEntry entry =
                 EnterChannelCell(entered, col, text.toStdString(), CellSource::Pasted, 136, 175);
-            QCOMPARE(Cells(pasted), Cells(entered));
+            QCOMPARE(CellTexts(pasted), CellTexts(entered));
             QCOMPARE(refusal.has_value(), entry.outcome == CellEntry::Outcome::Refused);
             if (refusal) QCOMPARE(int(*refusal), int(entry.reason));
         }

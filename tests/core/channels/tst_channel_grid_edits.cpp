@@ -1,27 +1,16 @@
 #include <QtTest>
 
 #include "core/channels/ChannelGridEdits.h"
+#include "support/ChannelRowTexts.h"
 #include "support/QtText.h"
 #include "support/TestMain.h"
 
 using namespace orvex;
+using orvex::test::CellTexts;
 using orvex::test::Q;
+using orvex::test::RowOfTexts;
 
 namespace {
-
-QStringList Cells(const ChannelRow& row) {
-    QStringList cells;
-    for (std::size_t c = 1; c < kChannelRowCells; ++c)
-        cells << Q(row[c]);
-    return cells;
-}
-
-ChannelRow Row(const QStringList& cells) {
-    ChannelRow row;
-    for (int c = 0; c < cells.size() && c < 11; ++c)
-        row[static_cast<std::size_t>(c + 1)] = cells[c].toStdString();
-    return row;
-}
 
 ChannelRows Numbered(int count) {
     ChannelRows rows(static_cast<std::size_t>(count));
@@ -104,19 +93,20 @@ class ChannelGridEditsTest : public QObject {
         QFETCH(QString, text);
         QFETCH(QStringList, after);
         QFETCH(int, refusal);
-        ChannelRow row = Row(before);
+        ChannelRow row = RowOfTexts(before);
         const auto result = PutChannelCell(row, col, text.toStdString(), 136, 175);
         QCOMPARE(result ? int(*result) : -1, refusal);
-        QCOMPARE(Cells(row), after);
+        QCOMPARE(CellTexts(row), after);
     }
 
     // Odd cells survive the trip through clipboard text and back.
     void clipboardRoundTrip() {
         ChannelRows rows = Numbered(4);
-        rows[0] = Row(kFull);
-        rows[1] = Row(kEmpty);
-        rows[2] = Row(QStringList({"150.00000", "", "D754I", ""}) + kDefaults.mid(2));
-        rows[3] = Row(QStringList({"140.00000", "140.00000", "OFF", "OFF"}) + kDefaults.mid(2));
+        rows[0] = RowOfTexts(kFull);
+        rows[1] = RowOfTexts(kEmpty);
+        rows[2] = RowOfTexts(QStringList({"150.00000", "", "D754I", ""}) + kDefaults.mid(2));
+        rows[3] =
+            RowOfTexts(QStringList({"140.00000", "140.00000", "OFF", "OFF"}) + kDefaults.mid(2));
         for (std::size_t n = 0; n < 4; ++n)
             rows[n][0] = std::to_string(n + 1);
         const std::string text = FormatCellBlock(rows, {1, 1, 4, 11});
@@ -124,7 +114,7 @@ class ChannelGridEditsTest : public QObject {
         QVERIFY(Q(text).contains("\n\t\t\t\t\t\t\t\t\t\t\n"));  // the empty channel
 
         ChannelRows target = Numbered(4);
-        target[1] = Row(kFull);  // an existing channel that the empty one replaces
+        target[1] = RowOfTexts(kFull);  // an existing channel that the empty one replaces
         const CellBlock block = ParseCellBlock(text);
         QCOMPARE(int(block.size()), 4);
         const auto refused = PasteCellBlock(target, {1, 1, 1, 1}, block, 136, 175);
@@ -132,7 +122,7 @@ class ChannelGridEditsTest : public QObject {
         QCOMPARE(Q(FormatCellBlock(target, {1, 1, 4, 11})), Q(text));
         QCOMPARE(Q(target[2][3]), QString("D754I"));
         QCOMPARE(Q(target[2][2]), QString());
-        QCOMPARE(Cells(target[1]), kEmpty);
+        QCOMPARE(CellTexts(target[1]), kEmpty);
     }
 
     void parseCellBlock_data() {
@@ -168,7 +158,7 @@ class ChannelGridEditsTest : public QObject {
     // Every refused cell is named once, and the cells around it are still pasted.
     void pasteReportsRefusedCells() {
         ChannelRows rows = Numbered(3);
-        rows[0] = Row(kFull);
+        rows[0] = RowOfTexts(kFull);
         const CellBlock block = ParseCellBlock("500\t146.0\tOFF\n145.5\t600\t88.5\nxyz\t\t\n146\n");
         const auto refused = PasteCellBlock(rows, {2, 1, 2, 1}, block, 136, 175);
         QStringList report;
@@ -185,16 +175,16 @@ class ChannelGridEditsTest : public QObject {
                              QString("4,3,,%1").arg(int(CellRefusal::BeyondLastChannel)),
                              QString("5,1,146,%1").arg(int(CellRefusal::BeyondLastChannel)),
                          }));
-        QCOMPARE(Cells(rows[1]), kEmpty);
-        QCOMPARE(Cells(rows[2]),
+        QCOMPARE(CellTexts(rows[1]), kEmpty);
+        QCOMPARE(CellTexts(rows[2]),
                  QStringList({"145.50000", "145.50000", "88.5"}) + kDefaults.mid(1));
-        QCOMPARE(Cells(rows[0]), kFull);
+        QCOMPARE(CellTexts(rows[0]), kFull);
     }
 
     void oneCellFillsTheTarget() {
         ChannelRows rows = Numbered(4);
         for (int n = 0; n < 3; ++n)
-            rows[static_cast<std::size_t>(n)] = Row(kFull);
+            rows[static_cast<std::size_t>(n)] = RowOfTexts(kFull);
         const auto refused = PasteCellBlock(rows, {1, 5, 4, 5}, ParseCellBlock("HIGH\n"), 136, 175);
         QCOMPARE(int(refused.size()), 1);  // row 4 is an empty channel
         QCOMPARE(refused[0].row, 4);
@@ -233,7 +223,7 @@ class ChannelGridEditsTest : public QObject {
         ChannelRows rows = Numbered(4);
         for (int n = 0; n < 4; ++n) {
             rows[static_cast<std::size_t>(n)] =
-                Row(QStringList{QString("14%1.00000").arg(n + 1)} + QStringList(10, "x"));
+                RowOfTexts(QStringList{QString("14%1.00000").arg(n + 1)} + QStringList(10, "x"));
             rows[static_cast<std::size_t>(n)][0] = std::to_string(n + 1);
         }
         const QStringList op = operation.split(' ');
